@@ -1,3 +1,4 @@
+#include "base/search_pattern.h"
 #include "base/colour.h"
 #include "base/ini_file.h"
 #include "base/int_conversion.h"
@@ -100,6 +101,11 @@ class TestBase : public QObject
     Q_OBJECT
 
 private slots:
+    void searchFindsWhatTheOptionsSay_data();
+    void searchFindsWhatTheOptionsSay();
+    void searchErrorSaysWhere();
+    void replacementExpandsGroups_data();
+    void replacementExpandsGroups();
     void statusBarPanelAt_data();
     void statusBarPanelAt();
     void integerConversion_data();
@@ -745,6 +751,90 @@ void TestBase::statusBarPanelAt()
     if (panel >= 0)
         QVERIFY(hint.hint.endsWith(texts[panel]));
     QCOMPARE(statusBarPressTogglesMode(x), togglesMode);
+}
+
+void TestBase::searchFindsWhatTheOptionsSay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("wholeWords");
+    QTest::addColumn<bool>("regularExpression");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QStringList>("found");
+
+    const QString page = QStringLiteral("<p>Pes a pes, pesík; (a+b) Pes</p>");
+    QTest::newRow("plain ignores case") << "pes" << false << false << false << page
+                                        << QStringList{"Pes", "pes", "pes", "Pes"};
+    QTest::newRow("plain with case") << "Pes" << true << false << false << page << QStringList{"Pes", "Pes"};
+    QTest::newRow("whole words leave pesík") << "pes" << false << true << false << page
+                                             << QStringList{"Pes", "pes", "Pes"};
+    QTest::newRow("plain text is literal") << "(a+b)" << false << false << false << page
+                                           << QStringList{"(a+b)"};
+    QTest::newRow("expression") << "p[a-zí]+" << true << false << true << page
+                                << QStringList{"pes", "pesík"};
+    QTest::newRow("whole words around an alternation") << "a|pes" << true << true << true << page
+                                                       << QStringList{"a", "pes", "a"};
+    QTest::newRow("Czech letters are word letters") << "ík" << false << true << false << page << QStringList{};
+    QTest::newRow("Czech letters fold case") << "PESÍK" << false << false << false << page
+                                             << QStringList{"pesík"};
+    QTest::newRow("line anchors per line") << "^b$" << false << false << true << "a\nb\nc" << QStringList{"b"};
+}
+
+void TestBase::searchFindsWhatTheOptionsSay()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, wholeWords);
+    QFETCH(bool, regularExpression);
+    QFETCH(QString, subject);
+    QFETCH(QStringList, found);
+    QString error;
+    const QRegularExpression expression =
+        searchExpression({text, matchCase, wholeWords, regularExpression}, &error);
+    QVERIFY2(expression.isValid(), qPrintable(error));
+    QVERIFY(error.isEmpty());
+    QStringList matches;
+    for (auto it = expression.globalMatch(subject); it.hasNext();)
+        matches << it.next().captured(0);
+    QCOMPARE(matches, found);
+}
+
+void TestBase::searchErrorSaysWhere()
+{
+    QString error;
+    QVERIFY(!searchExpression({QStringLiteral("ab(c"), false, true, true}, &error).isValid());
+    QVERIFY2(error.startsWith(QStringLiteral("Chybný regulární výraz u znaku 5:")), qPrintable(error));
+    QVERIFY(!searchExpression({QString(), false, false, false}, &error).isValid());
+    QCOMPARE(error, QStringLiteral("Není co hledat."));
+}
+
+void TestBase::replacementExpandsGroups_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("regularExpression");
+    QTest::addColumn<QString>("expected");
+
+    // The match is "2026-12-11" against (?<year>\d+)-(\d+)-(\d+).
+    QTest::newRow("backslash groups") << "\\3.\\2.\\1" << true << "11.12.2026";
+    QTest::newRow("dollar groups") << "$3/$2/$1" << true << "11/12/2026";
+    QTest::newRow("named and braced") << "${year}|${2}x" << true << "2026|12x";
+    QTest::newRow("whole match") << "[$&][\\0][$0]" << true << "[2026-12-11][2026-12-11][2026-12-11]";
+    QTest::newRow("escapes") << "a\\nb\\tc\\\\d$$e" << true << "a\nb\tc\\d$e";
+    QTest::newRow("no such group is empty") << "<\\9$45>" << true << "<5>";
+    QTest::newRow("two-digit group only when it exists") << "$11" << true << "20261";
+    QTest::newRow("plain search takes it as it stands") << "\\1 $2" << false << "\\1 $2";
+    QTest::newRow("lone dollar and backslash at the end") << "x$" << true << "x$";
+}
+
+void TestBase::replacementExpandsGroups()
+{
+    QFETCH(QString, replacement);
+    QFETCH(bool, regularExpression);
+    QFETCH(QString, expected);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("(?<year>\\d+)-(\\d+)-(\\d+)")).match(QStringLiteral("x 2026-12-11 y"));
+    QVERIFY(match.hasMatch());
+    QCOMPARE(expandReplacement(match, replacement, regularExpression), expected);
 }
 
 QTEST_GUILESS_MAIN(TestBase)
