@@ -37,6 +37,7 @@ started=$SECONDS
 work=$(mktemp -d)
 chmod 755 "$work"
 pids=()
+portal_starts=()
 
 # Every process this run started, and everything they started in turn (the portal and its back
 # ends are started by the bus), ended by id; then the files.
@@ -116,6 +117,16 @@ session_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$session_dir/bus")
 "${session_env[@]}" pipewire > "$work/pipewire.log" 2>&1 &
 pids+=($!)
 wait_for 5 "PipeWire's socket" test -S "$session_dir/pipewire-0"
+# The portal, its back ends and the permission store start on the bus's demand, and on a busy
+# machine their cold start took up to half a minute. They are started now, beside Velinor's start,
+# as a desktop session starts them at login: the picks below time Velinor's road, not that start.
+for service in org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.gtk \
+               org.freedesktop.impl.portal.desktop.wlr org.freedesktop.impl.portal.PermissionStore; do
+  "${session_env[@]}" dbus-send --session --print-reply --reply-timeout=60000 --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.StartServiceByName string:$service uint32:0 \
+    > "$work/start-$service.log" 2>&1 &
+  portal_starts+=($!)
+done
 
 # ---- the pointer, the coloured window, Velinor ----
 coproc pointer { "${session_env[@]}" "$pointer_client"; }
@@ -138,6 +149,9 @@ cp "$build/velinor" "$program/"
 velinor=$!
 pids+=($velinor)
 wait_for 20 "Velinor's main window" shows_window '"Velinor 1.0'
+for start in "${portal_starts[@]}"; do
+  wait "$start" || fail "the desktop's portal did not start"
+done
 echo "wayland: the desktop and Velinor are up after $((SECONDS - started)) s"
 
 # One pick: the eyedropper opened from the menu "Nás&troje" by the pointer (menus on a headless
@@ -160,9 +174,8 @@ within() { # seconds, command...: true once the command is, false after the time
 eyedropper_shown() { shows_window '^1 "Kap'; }
 waiting_note_shown() { shows_window '^0 "Kap'; }
 note_gone() { ! waiting_note_shown; }
-# The eyedropper opened from the menu. The real portal sometimes holds its answer for half a
-# minute: then its waiting note is given up with Escape and the menu tried again, at most three
-# times.
+# The eyedropper opened from the menu. Should the real portal hold its answer all the same, its
+# waiting note is given up with Escape and the menu tried again, at most three times.
 open_eyedropper() { # layout width, layout height
   local attempt
   for attempt in 1 2 3; do
@@ -171,8 +184,9 @@ open_eyedropper() { # layout width, layout height
     within 5 menu_open || continue
     pointer_do move 295 120 "$1" "$2"
     pointer_do click
-    within 12 eyedropper_shown && return 0
-    echo "wayland: no picture from the portal in 12 s (try $attempt), given up with Escape"
+    local asked=$SECONDS
+    within 20 eyedropper_shown && { echo "wayland: the screen's picture after $((SECONDS - asked)) s"; return 0; }
+    echo "wayland: no picture from the portal in 20 s (try $attempt), given up with Escape"
     for _ in 1 2 3 4 5; do
       waiting_note_shown || break
       "${session_env[@]}" wtype -s 300 -k Escape
