@@ -14,6 +14,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QShortcut>
 #include <QTimer>
@@ -30,6 +31,22 @@ TChildForm::TChildForm(const CommandRegistry &commands, const QList<QKeySequence
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // What the window has to say about its file (gone from the disk), above everything else.
+    auto *fileNotice = new QLabel(this);
+    fileNotice->setObjectName(QStringLiteral("FileNotice_Label"));
+    fileNotice->setWordWrap(true);
+    fileNotice->setMargin(4);
+    fileNotice->setAutoFillBackground(true);
+    QPalette noticeColours = fileNotice->palette();
+    noticeColours.setColor(QPalette::Window, QColor(0xff, 0xf0, 0xc0));
+    noticeColours.setColor(QPalette::WindowText, Qt::black);
+    fileNotice->setPalette(noticeColours);
+    fileNotice->hide();
+    connect(this, &DocumentWindow::fileNoticeChanged, fileNotice, [fileNotice](const QString &text) {
+        fileNotice->setText(text);
+        fileNotice->setVisible(!text.isEmpty());
+    });
+    layout->addWidget(fileNotice);
     layout->addWidget(m_ruler);
     layout->addWidget(m_editor);
 

@@ -9,6 +9,7 @@ enum class ProgramFile {
     EmailFile,     // setup/email.ini
     LocalLinkFile, // setup/local_link.ini
     RecentFilesList, // setup/naposledy.txt, the files of "Naposledy otevřené"
+    DiskChangesFile, // setup/zmeny_na_disku.ini, whether files changed by other programs reload unasked
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/

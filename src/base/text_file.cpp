@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -613,6 +614,17 @@ SplitText splitFileBytes(const QByteArray &bytes)
     QByteArray utf8;
     SplitText result = readText(buffer, appendTo(utf8), startOver(utf8), std::max<qsizetype>(1, bytes.size()), [] {});
     result.utf8 = std::move(utf8);
+    return result;
+}
+
+SplitText splitReloadedBytes(const QByteArray &bytes, LineBreak previousBreak, TextEncoding previousEncoding)
+{
+    SplitText result = splitFileBytes(bytes);
+    if (!bytes.contains('\n') && !bytes.contains('\r'))
+        result.lineBreak = previousBreak;
+    const bool plainAscii = std::none_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) >= 0x80; });
+    if (plainAscii && result.encoding == TextEncoding::Windows1250 && previousEncoding == TextEncoding::Utf8)
+        result.encoding = TextEncoding::Utf8;
     return result;
 }
 

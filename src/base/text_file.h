@@ -45,6 +45,11 @@ bool looksLikeUtf8(const QByteArray &bytes);
 // File bytes to lines (encoding detected as above).
 SplitText splitFileBytes(const QByteArray &bytes);
 
+// The bytes of a file read again into a document that had the line break and encoding given: what
+// the bytes do not decide stays as the document had it. Bytes without any line break keep the
+// line break; plain ASCII keeps UTF-8 (letters typed later are written as before).
+SplitText splitReloadedBytes(const QByteArray &bytes, LineBreak previousBreak, TextEncoding previousEncoding);
+
 // Text already in UTF-8 (for instance from a QString) to lines; a NUL ends the text.
 SplitText splitUtf8Text(const QByteArray &utf8);
 

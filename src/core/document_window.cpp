@@ -14,3 +14,11 @@ void DocumentWindow::closeEvent(QCloseEvent *event)
     else
         event->ignore();
 }
+
+void DocumentWindow::setFileNotice(const QString &text)
+{
+    if (text == m_fileNotice)
+        return;
+    m_fileNotice = text;
+    emit fileNoticeChanged(text);
+}

@@ -27,12 +27,18 @@ public:
     void setCloseConfirmed() { m_closeConfirmed = true; }
     bool isCloseConfirmed() const { return m_closeConfirmed; }
 
+    // A line the window shows above its text about its file (that it is no longer on disk); empty
+    // when there is nothing to say.
+    void setFileNotice(const QString &text);
+    QString fileNotice() const { return m_fileNotice; }
+
 signals:
     // The caret, the text or the modified state changed (and once when the window is first shown).
     void statusChanged();
     void languageChanged(DocumentLanguage language);
     // The Insert key toggled the editor's insert mode.
     void insertKeyPressed();
+    void fileNoticeChanged(const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -40,4 +46,5 @@ protected:
 private:
     std::function<bool()> m_closeCheck;
     bool m_closeConfirmed = false;
+    QString m_fileNotice;
 };

@@ -40,6 +40,9 @@ public:
     void setText(const QString &text) override;
     qint64 statusLength() const override;
     bool isModified() const override { return m_modified; }
+    // Whether the text differs from what was last loaded, saved or read again from the file (the
+    // modified flag stays set after a save).
+    bool differsFromFile() const;
     void clearModified() override;
     void beginUndoGroup() override;
     void endUndoGroup() override;
@@ -66,6 +69,10 @@ public:
     // Text recovered after a crash: it replaces the text without undo history, keeps the line break
     // and encoding of the file it came from for saving, and counts as modified.
     void setRecoveredText(const SplitText &text);
+    // The file's text read again (splitReloadedBytes): it replaces the text as one undo step, so
+    // that undo brings the old text back, keeps the caret's line and the view, takes the file's line
+    // break and encoding for saving, and counts as unmodified.
+    void reloadText(const SplitText &text);
 
     // Highlighting
     void setHighlighter(Highlighter highlighter);
@@ -99,8 +106,8 @@ signals:
     void statusChanged();
     // Every key the component receives, before it acts on it.
     void keyPressed(QKeyEvent *event);
-    // The text is about to change by an edit (typing, a command, undo); not when it is set, loaded
-    // or recovered.
+    // The text is about to change by an edit (typing, a command, undo) or a reload; not when it is
+    // set, loaded or recovered.
     void textEdited();
 
 public slots:

@@ -114,11 +114,43 @@ void SyntaxEdit::setRecoveredText(const SplitText &text)
     emit statusChanged();
 }
 
+void SyntaxEdit::reloadText(const SplitText &text)
+{
+    const TextPosition caretBefore = caret();
+    const long firstVisible = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    // Once, not per change: a copy kept for recovery of the text before is out of date now.
+    emit textEdited();
+    ++m_silentChanges; // the modified flag is set below, not by each change
+    beginUndoGroup();
+    replaceRange(0, SendScintilla(SCI_GETLENGTH), text.utf8);
+    endUndoGroup();
+    SendScintilla(SCI_SETSAVEPOINT);
+    --m_silentChanges;
+
+    m_lineBreak = text.lineBreak;
+    m_encoding = text.encoding;
+    m_loadedNulBytes = text.nulBytes;
+    m_loadedMalformed = text.malformed;
+    m_noLines = text.lineCount == 0;
+    widenCaretRange(text.longestLine + 1);
+    m_modified = false;
+    placeCaret(std::min(caretBefore.line, std::max(lineCount(), 1)), caretBefore.column);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstVisible));
+    scrollToCaret();
+    emit statusChanged();
+}
+
+bool SyntaxEdit::differsFromFile() const
+{
+    return const_cast<SyntaxEdit *>(this)->SendScintilla(SCI_GETMODIFY) != 0;
+}
+
 bool SyntaxEdit::saveFile(const QString &path)
 {
     const long length = SendScintilla(SCI_GETLENGTH);
     const char *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
     const EncodedText saved = saveTextFile(path, data, length, lineCount(), m_lineBreak, m_encoding);
     m_encoding = saved.encoding;
+    SendScintilla(SCI_SETSAVEPOINT); // for differsFromFile; the modified flag stays as it is
     return saved.encodingChanged;
 }

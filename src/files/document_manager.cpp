@@ -6,6 +6,7 @@
 #include "core/command_registry.h"
 #include "core/document_window.h"
 #include "editor/syntax_edit.h"
+#include "files/disk_watch.h"
 #include "files/save_question.h"
 #include "files/save_target.h"
 
@@ -66,6 +67,7 @@ DocumentManager::DocumentManager(QMdiArea *area, WindowFactory makeWindow, QWidg
     : QObject(area), m_area(area), m_makeWindow(std::move(makeWindow)), m_dialogParent(dialogParent)
 {
     setObjectName(QStringLiteral("DocumentManager"));
+    m_diskWatch = new DiskWatch(*this, dialogParent);
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow *window) { emit activeWindowChanged(documentIn(window)); });
 }
@@ -248,6 +250,8 @@ std::optional<QString> DocumentManager::checkedSaveTarget(DocumentWindow *docume
 
 bool DocumentManager::writeDocument(DocumentWindow *document, const QString &path)
 {
+    if (!m_diskWatch->mayOverwrite(document, path))
+        return false;
     try {
         if (document->editor()->saveFile(path))
             reportSavedAsUtf8(path);

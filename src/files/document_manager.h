@@ -13,6 +13,7 @@ class QMdiArea;
 class QWidget;
 class SyntaxEdit;
 class DocumentWindow;
+class DiskWatch;
 
 // The life of the documents: creating, opening, saving and closing their windows in the frame,
 // the one save question, the counter of new documents and the last names and filters of the file
@@ -35,6 +36,8 @@ public:
     SyntaxEdit *activeEditor() const;
     QList<DocumentWindow *> documents() const;
     QMdiArea *area() const { return m_area; }
+    // What notices the documents' files changed by other programs.
+    DiskWatch &diskWatch() const { return *m_diskWatch; }
 
     // A new, active document window holding the start-up page ("Novy1.html"), not maximised.
     DocumentWindow *createDocument();
@@ -53,7 +56,8 @@ public:
     // beside a changed one the restored document takes a free caption ("Novy4.html", "a-2.html").
     DocumentWindow *restoreDocument(const QString &recoveredCaption, const SplitText &text, Highlighter highlighter);
 
-    // Writes the document to the path; false after reporting a failure.
+    // Writes the document to the path; false after reporting a failure, or when another program
+    // changed the file since Velinor read or wrote it and the user keeps that change.
     bool writeDocument(DocumentWindow *document, const QString &path);
     // "&Uložit": the caption inside projekty/, or the caption itself when it is a full path. A
     // caption that would lead outside projekty/ is refused with a message and nothing is written
@@ -118,6 +122,7 @@ private:
 
     QMdiArea *m_area;
     WindowFactory m_makeWindow;
+    DiskWatch *m_diskWatch;
     QWidget *m_dialogParent;
     int m_newDocumentCounter = 1;
     QString m_lastOpenPath;
