@@ -381,10 +381,10 @@ std::shared_ptr<OrphanedCopies> OrphanedCopies::find(const QString &recoveryFold
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             if (const auto header = readHeader(file, &size, &baseFileHash)) {
-                // The journal's last record is the last change kept.
+                // Records after the journal's header: the last of them is the last change kept.
                 const QFileInfo journal(journalPathOf(entry.filePath()));
-                const QDateTime written = journal.exists() ? std::max(header->written, journal.lastModified())
-                                                           : header->written;
+                const bool edited = journal.size() > recovery_journal::header(0).size();
+                const QDateTime written = edited ? std::max(header->written, journal.lastModified()) : header->written;
                 copies.append({entry.filePath(), header->caption, written});
             } else
                 found->setAside(entry.filePath());

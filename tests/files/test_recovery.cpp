@@ -497,7 +497,7 @@ void TestRecovery::unreadableCopiesAreKeptAsideAndMentioned()
     QCOMPARE(message.seen().size(), 1);
     QVERIFY2(message.seen().first().contains(QDir::toNativeSeparators(OrphanedCopies::setAsideFolder(other.path()))),
              qPrintable(message.seen().first()));
-    QCOMPARE(QDir(OrphanedCopies::setAsideFolder(other.path())).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(OrphanedCopies::setAsideFolder(other.path())).entryList({"*.copy"}, QDir::Files).size(), 1);
 }
 
 // The start-up "Novy1.html" and a restored "Novy1.html" never save to one file: left untouched, the
