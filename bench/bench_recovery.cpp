@@ -1,7 +1,8 @@
 // Recovery copies of a large document: what keeping them costs the user. A 50 MB page is opened
 // through the document manager; typed keys are timed without and with the recovery keeper watching,
-// then the copy itself: its part on the GUI thread (the text copied out of the component) and the
-// write on the keeper's thread. Prints medians; it is a measurement, not a test.
+// then the pause in typing that keeps the copy: the processor time it takes (both threads) and the
+// bytes it writes, for a word typed, against the copy written whole that every pause cost before the
+// journal. Prints medians; it is a measurement, not a test.
 
 #include "app/child_form.h"
 #include "core/command_registry.h"
@@ -9,6 +10,7 @@
 #include "editor/syntax_edit.h"
 #include "files/document_manager.h"
 #include "files/recovery_keeper.h"
+#include "files/recovery_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -50,6 +53,54 @@ double typeKey(SyntaxEdit *editor)
     QTest::keyClick(editor, Qt::Key_X);
     editor->repaint();
     return timer.nsecsElapsed() / 1e6;
+}
+
+// Processor time of the whole process (every thread), milliseconds.
+double processCpuMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Bytes the process has handed to write calls so far.
+qint64 bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
+struct PauseCost
+{
+    double cpuMs;
+    double guiMs;
+    qint64 bytes;
+};
+
+// A pause in typing: the keeper takes its copy and the writing thread puts it on disk.
+PauseCost pause(RecoveryKeeper &keeper)
+{
+    QApplication::processEvents();
+    const double cpu = processCpuMs();
+    const qint64 bytes = bytesWritten();
+    QElapsedTimer gui;
+    gui.start();
+    keeper.copyNow();
+    const double guiMs = gui.nsecsElapsed() / 1e6;
+    keeper.waitForWrites();
+    QApplication::processEvents();
+    return {processCpuMs() - cpu, guiMs, bytesWritten() - bytes};
+}
+
+void typeWord(SyntaxEdit *editor)
+{
+    for (const char c : QByteArray("slovo "))
+        QTest::keyClick(editor, c);
 }
 
 std::vector<double> typeKeys(SyntaxEdit *editor, int count)
@@ -109,8 +160,8 @@ int main(int argc, char *argv[])
         const double without = median(typeKeys(editor, kKeys));
 
         auto keeper = std::make_unique<RecoveryKeeper>(documents, ProgramFolder::file(ProgramFile::RecoveryFolder));
-        // The first edit has the keeper's thread make the copy's memory ready: typed keys while it
-        // works, then once it is done.
+        // Its first keys: when the next copy must write the text whole, the keeper's thread makes
+        // the copy's memory ready meanwhile.
         const double whilePreparing = median(typeKeys(editor, 9));
         keeper->waitForWrites();
         QApplication::processEvents();
@@ -124,30 +175,57 @@ int main(int argc, char *argv[])
             emit documents.documentEdited(document);
         const double perEdit = handler.nsecsElapsed() / 1e3 / kEdits;
 
-        // The copy: the GUI thread's part, then the write on the keeper's thread.
-        std::vector<double> copies;
-        std::vector<double> writes;
+        // A pause after a word, as the keeper takes it now: the records of the word appended.
+        std::vector<double> cpu, gui;
+        std::vector<double> bytes;
         std::vector<double> keysAfterCopy;
-        for (int run = 0; run < 5; ++run) {
-            typeKey(editor);
-            // The user's pause: the keeper's thread has readied the memory by the time it ends.
-            keeper->waitForWrites();
-            QApplication::processEvents();
-            QElapsedTimer timer;
-            timer.start();
-            keeper->copyNow();
-            copies.push_back(timer.nsecsElapsed() / 1e6);
+        for (int run = 0; run < 9; ++run) {
+            typeWord(editor);
+            const PauseCost cost = pause(*keeper);
+            cpu.push_back(cost.cpuMs);
+            gui.push_back(cost.guiMs);
+            bytes.push_back(double(cost.bytes));
             keysAfterCopy.push_back(typeKey(editor)); // the copy must leave the buffer as it was
-            keeper->waitForWrites();
-            writes.push_back(timer.nsecsElapsed() / 1e6);
-            QApplication::processEvents();
         }
         std::printf("typing a key %s: median %.2f ms without copies; with the keeper watching %.2f ms "
-                    "(its own part %.2f us), %.2f ms while its thread readies memory, %.2f ms while it writes a copy\n",
+                    "(its own part %.2f us), %.2f ms for its first keys, %.2f ms after a pause\n",
                     where, without, with, perEdit, whilePreparing, median(keysAfterCopy));
-        std::printf("a copy %s: %.1f ms on the GUI thread (taken at most once per pause in typing, "
-                    "every %d s while it goes on), %.0f ms until written\n",
-                    where, median(copies), RecoveryKeeper::kLongestWaitMs / 1000, median(writes));
+        std::printf("a pause after typing a word %s: %.2f ms of processor time (%.2f ms on the GUI thread), "
+                    "%.0f bytes written\n",
+                    where, median(cpu), median(gui), median(bytes));
+
+        // Before the journal every pause wrote the text whole: the same copy taken by hand.
+        std::vector<double> wholeCpu, wholeBytes;
+        RecoveryStore store(dir.filePath(QStringLiteral("whole")));
+        for (int run = 0; run < 3; ++run) {
+            typeWord(editor);
+            const double cpuStart = processCpuMs();
+            const qint64 bytesStart = bytesWritten();
+            DocumentCopy copy;
+            copy.caption = path;
+            copy.utf8 = editor->utf8Text();
+            store.write(1, copy);
+            wholeCpu.push_back(processCpuMs() - cpuStart);
+            wholeBytes.push_back(double(bytesWritten() - bytesStart));
+        }
+        std::printf("the same pause with the text written whole (as before the journal): %.1f ms of "
+                    "processor time, %.0f bytes written\n", median(wholeCpu), median(wholeBytes));
+        keeper.reset();
+        QApplication::processEvents();
+    }
+
+    // The first pause after the page was opened: the file is the base, its bytes hashed once on the
+    // writing thread. After a save the file holds other bytes: the first pause writes the text.
+    {
+        auto keeper = std::make_unique<RecoveryKeeper>(documents, ProgramFolder::file(ProgramFile::RecoveryFolder));
+        DocumentWindow *fresh = documents.openDocument(path, path + QStringLiteral("-znovu"), DocumentLanguage::Html);
+        fresh->editor()->setFocus();
+        QApplication::processEvents();
+        typeWord(fresh->editor());
+        const PauseCost opened = pause(*keeper);
+        std::printf("the first pause after opening the page: %.1f ms of processor time (%.2f ms on the GUI "
+                    "thread), %lld bytes written\n", opened.cpuMs, opened.guiMs, qint64(opened.bytes));
+        fresh->setCloseConfirmed();
     }
     for (DocumentWindow *open : documents.documents())
         open->setCloseConfirmed();

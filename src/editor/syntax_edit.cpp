@@ -142,8 +142,18 @@ void SyntaxEdit::onModified(int position, int modificationType, const char *, in
 {
     if (m_silentChanges > 0)
         return;
-    if (modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+    if (modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) {
         emit textEdited();
+        // The notice before a change stays on when the reports after a change are off, for undo
+        // and redo too. It carries the place and length, but the component hands an insertion's
+        // bytes only to the report after it: they are read where they landed, once the insertion
+        // is complete (at the next edit or when asked).
+        settleChanges();
+        if (modificationType & SC_MOD_BEFOREINSERT)
+            m_openInsertion = {position, length};
+        else
+            emit textChanging(position, length, QByteArray());
+    }
     if (!(modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
         return;
     m_noLines = false;
@@ -158,6 +168,13 @@ void SyntaxEdit::onModified(int position, int modificationType, const char *, in
         m_modified = true;
         emit statusChanged();
     }
+}
+
+void SyntaxEdit::settleChanges()
+{
+    const auto [position, length] = std::exchange(m_openInsertion, {0, 0});
+    if (length > 0) // the insertion is the last change: the gap is right after its bytes
+        emit textChanging(position, 0, textRange(position, position + length));
 }
 
 void SyntaxEdit::clearModified()
@@ -469,6 +486,9 @@ void SyntaxEdit::replaceAllText(const SplitText &split)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETSAVEPOINT);
     --m_silentChanges;
+    m_openInsertion = {0, 0};
+    m_loadedStamp.reset();
+    emit textReplaced();
     m_noLines = split.lineCount == 0;
     widenCaretRange(split.longestLine + 1);
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);

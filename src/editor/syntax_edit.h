@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_stamp.h"
 #include "base/text_file.h"
 #include "editor/editor_keys.h"
 #include "editor/highlighters.h"
@@ -8,6 +9,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <array>
+#include <utility>
 
 class QsciLexer;
 
@@ -66,6 +68,11 @@ public:
     // already touched copies much faster than fresh memory).
     QByteArray utf8Text(QByteArray room = QByteArray()) const;
     qint64 utf8Size() const; // bytes
+    // The file the text was loaded from, as it was while being read, as long as the text has not
+    // been replaced or saved since: undone back to its save point, the text is that file's.
+    const std::optional<FileStamp> &loadedFileStamp() const { return m_loadedStamp; }
+    // Reports the last insertion (textChanging) if it was not reported yet.
+    void settleChanges();
     // Text recovered after a crash: it replaces the text without undo history, keeps the line break
     // and encoding of the file it came from for saving, and counts as modified.
     void setRecoveredText(const SplitText &text);
@@ -109,6 +116,13 @@ signals:
     // The text is about to change by an edit (typing, a command, undo) or a reload; not when it is
     // set, loaded or recovered.
     void textEdited();
+    // The same edit in the component's bytes (UTF-8, "\n"): `removed` bytes at `position` give way
+    // to `inserted`. A deletion is reported before it happens, an insertion once it is complete (at
+    // the next edit, or at settleChanges). Together they lead from the text last replaced or loaded
+    // to the present one.
+    void textChanging(qint64 position, qint64 removed, const QByteArray &inserted);
+    // The whole text was set, loaded or recovered, without an edit.
+    void textReplaced();
 
 public slots:
     // Pastes through the insertion primitive: one undo step, trailing spaces trimmed. A column
@@ -177,6 +191,8 @@ private:
     long m_positionCacheSize = 1024; // the component's own default
     qint64 m_loadedNulBytes = 0;
     qint64 m_loadedMalformed = 0;
+    std::optional<FileStamp> m_loadedStamp;
+    std::pair<long, long> m_openInsertion{0, 0}; // position and length of an unreported insertion
     int m_undoDepth = 0;
     int m_silentChanges = 0;   // >0 while the text is replaced without counting as an edit
     bool m_modified = false;

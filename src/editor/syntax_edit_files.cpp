@@ -34,6 +34,8 @@ void SyntaxEdit::loadFile(const QString &path)
         const qint64 capacity = bytes + bytes / 8 + 4096;
         loader = reinterpret_cast<ILoader *>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(capacity), 0L));
     };
+    // The file is the text's origin only when it did not change while it was read.
+    const std::optional<FileStamp> before = FileStamp::of(path);
     SplitText split;
     try {
         split = readTextFile(
@@ -64,6 +66,10 @@ void SyntaxEdit::loadFile(const QString &path)
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     --m_silentChanges;
+    const std::optional<FileStamp> after = FileStamp::of(path);
+    m_loadedStamp = before && after && *before == *after ? before : std::nullopt;
+    m_openInsertion = {0, 0};
+    emit textReplaced();
 
     m_lineBreak = split.lineBreak;
     m_encoding = split.encoding;
@@ -149,6 +155,7 @@ bool SyntaxEdit::saveFile(const QString &path)
 {
     const long length = SendScintilla(SCI_GETLENGTH);
     const char *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    m_loadedStamp.reset(); // the file now holds other bytes than those loaded
     const EncodedText saved = saveTextFile(path, data, length, lineCount(), m_lineBreak, m_encoding);
     m_encoding = saved.encoding;
     SendScintilla(SCI_SETSAVEPOINT); // for differsFromFile; the modified flag stays as it is

@@ -105,6 +105,11 @@ DocumentWindow *DocumentManager::createDocument()
     });
     connect(document, &DocumentWindow::statusChanged, this, [this, document] { emit documentStatusChanged(document); });
     connect(document->editor(), &SyntaxEdit::textEdited, this, [this, document] { emit documentEdited(document); });
+    connect(document->editor(), &SyntaxEdit::textChanging, this,
+            [this, document](qint64 position, qint64 removed, const QByteArray &inserted) {
+                emit documentChanging(document, position, removed, inserted);
+            });
+    connect(document->editor(), &SyntaxEdit::textReplaced, this, [this, document] { emit documentReplaced(document); });
     connect(document, &DocumentWindow::languageChanged, this, &DocumentManager::showLanguage);
     connect(document, &DocumentWindow::insertKeyPressed, this, &DocumentManager::insertKeyPressed);
     connect(document, &QObject::destroyed, this, [this, document] { emit documentClosed(document); });

@@ -97,6 +97,9 @@ signals:
     void documentStatusChanged(DocumentWindow *document);
     // A document's text is about to change by an edit (not when it is loaded or set whole).
     void documentEdited(DocumentWindow *document);
+    // The same edit in bytes (SyntaxEdit::textChanging), and a text set whole (SyntaxEdit::textReplaced).
+    void documentChanging(DocumentWindow *document, qint64 position, qint64 removed, const QByteArray &inserted);
+    void documentReplaced(DocumentWindow *document);
     void documentSaved(DocumentWindow *document, const QString &path);
     // A file was read into a new document window (not a recovered copy).
     void documentOpened(DocumentWindow *document, const QString &path);

@@ -1,11 +1,13 @@
 #include "files/recovery_keeper.h"
 
+#include "base/recovery_journal.h"
 #include "core/document_window.h"
 #include "editor/syntax_edit.h"
 #include "files/document_manager.h"
 #include "files/shutdown_guard.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +33,8 @@ RecoveryKeeper::RecoveryKeeper(DocumentManager &documents, const QString &recove
     connect(m_longestWait, &QTimer::timeout, this, &RecoveryKeeper::copyNow);
 
     connect(&documents, &DocumentManager::documentEdited, this, &RecoveryKeeper::edited);
+    connect(&documents, &DocumentManager::documentChanging, this, &RecoveryKeeper::changing);
+    connect(&documents, &DocumentManager::documentReplaced, this, &RecoveryKeeper::replaced);
     connect(&documents, &DocumentManager::documentSaved, this, &RecoveryKeeper::forget);
     connect(&documents, &DocumentManager::documentClosed, this, &RecoveryKeeper::forget);
 }
@@ -63,15 +67,68 @@ int RecoveryKeeper::idOf(DocumentWindow *document)
     return it.value();
 }
 
+RecoveryKeeper::Journal &RecoveryKeeper::journalOf(DocumentWindow *document)
+{
+    auto it = m_journals.find(document);
+    if (it == m_journals.end()) {
+        Journal journal;
+        const SyntaxEdit *editor = document->editor();
+        // Unmodified, a loaded text is its file's (undone back to its save point at most).
+        if (editor->loadedFileStamp() && !editor->isModified())
+            journal.base = Journal::Base::File;
+        journal.textSize = editor->utf8Size();
+        it = m_journals.insert(document, journal);
+    }
+    return it.value();
+}
+
+bool RecoveryKeeper::needsTextBase(DocumentWindow *document)
+{
+    const Journal &journal = journalOf(document);
+    switch (journal.base) {
+    case Journal::Base::None: return true;
+    case Journal::Base::File: return false;
+    case Journal::Base::Written:
+        // A journal longer than half its text is folded: replaying it would cost more than reading
+        // a new base, and the base and journal together stay under twice the text (and a megabyte).
+        // A text of another size than the records lead to (an edit the journal missed) is written
+        // whole too.
+        return journal.journalBytes + journal.pending.size() > std::max(kSmallestFold, journal.textSize / 2)
+               || journal.textSize != document->editor()->utf8Size();
+    }
+    return true;
+}
+
 void RecoveryKeeper::edited(DocumentWindow *document)
 {
     if (!m_edited.contains(document)) {
         m_edited.insert(document);
-        prepareRoom(document);
+        if (needsTextBase(document))
+            prepareRoom(document);
     }
     m_quiet->start(); // restarted by every edit
     if (!m_longestWait->isActive())
         m_longestWait->start();
+}
+
+void RecoveryKeeper::changing(DocumentWindow *document, qint64 position, qint64 removed, const QByteArray &inserted)
+{
+    Journal &journal = journalOf(document);
+    journal.retried = false;
+    if (journal.base == Journal::Base::None)
+        return; // the next copy takes the text as it is then
+    journal.pending += recovery_journal::replacement(position, removed, inserted.constData(), inserted.size());
+    journal.textSize += inserted.size() - removed;
+}
+
+void RecoveryKeeper::replaced(DocumentWindow *document)
+{
+    // The records so far lead to a text that is gone; the next journal starts from the new one.
+    const auto it = m_journals.constFind(document);
+    const bool hadCopy = it != m_journals.cend() && it->base == Journal::Base::Written;
+    m_journals.remove(document);
+    if (hadCopy)
+        edited(document);
 }
 
 void RecoveryKeeper::prepareRoom(DocumentWindow *document)
@@ -81,7 +138,7 @@ void RecoveryKeeper::prepareRoom(DocumentWindow *document)
         return;
     const qint64 size = text + text / 16 + 65536; // room to grow while the user types on
     const int id = idOf(document);
-    // Not while the last copy is being written: one document's copies hold one text's memory at most.
+    // Not while the last base is being written: one document's copies hold one text's memory at most.
     if (m_writing.contains(id) || m_preparing.contains(id) || m_rooms.value(id).capacity() >= size)
         return;
     m_preparing.insert(id);
@@ -101,6 +158,7 @@ void RecoveryKeeper::forget(DocumentWindow *document)
 {
     // Saved: the file holds the text. Closed: the user answered the save question.
     m_edited.remove(document);
+    m_journals.remove(document);
     const auto it = m_ids.constFind(document);
     if (it == m_ids.cend())
         return;
@@ -111,6 +169,20 @@ void RecoveryKeeper::forget(DocumentWindow *document)
     post([store, id] { store->remove(id); });
 }
 
+DocumentCopy RecoveryKeeper::describe(DocumentWindow *document) const
+{
+    const SyntaxEdit *editor = document->editor();
+    DocumentCopy copy;
+    copy.caption = document->windowTitle();
+    copy.highlighter = editor->highlighter();
+    copy.lineBreak = editor->lineBreak();
+    copy.encoding = editor->encoding();
+    copy.lineCount = editor->lineCount();
+    copy.maxLineWidth = editor->maxLineWidth();
+    copy.written = QDateTime::currentDateTime();
+    return copy;
+}
+
 void RecoveryKeeper::copyNow()
 {
     m_quiet->stop();
@@ -118,49 +190,82 @@ void RecoveryKeeper::copyNow()
     RecoveryStore *store = &m_store;
     bool waiting = false;
     for (DocumentWindow *document : QSet<DocumentWindow *>(m_edited)) {
+        document->editor()->settleChanges(); // the last insertion's record
         const int id = idOf(document);
-        if (m_writing.contains(id)) {
-            waiting = true; // one copy at a time; the next when this one is written
+        const bool textBase = needsTextBase(document);
+        if (textBase && m_writing.contains(id)) {
+            waiting = true; // one text at a time; the next when this one is written
             continue;
         }
         m_edited.remove(document);
         const SyntaxEdit *editor = document->editor();
         if (!editor->isModified()) {
+            // Back at its save point: nothing to keep, and the next journal starts from here.
+            m_journals.remove(document);
             post([store, id] { store->remove(id); });
             continue;
         }
-        DocumentCopy copy;
-        copy.caption = document->windowTitle();
-        copy.highlighter = editor->highlighter();
-        copy.lineBreak = editor->lineBreak();
-        copy.encoding = editor->encoding();
-        copy.lineCount = editor->lineCount();
-        copy.maxLineWidth = editor->maxLineWidth();
-        copy.written = QDateTime::currentDateTime();
-        copy.utf8 = editor->utf8Text(m_rooms.take(id));
-        m_writing.insert(id);
-        post([this, store, id, document, copy = std::move(copy)] {
-            const bool written = store->write(id, copy);
-            if (!written)
-                qWarning("Velinor: the recovery copy of %s could not be written", qPrintable(copy.caption));
-            QMetaObject::invokeMethod(this, [this, id, document, written, caption = copy.caption] {
-                m_writing.remove(id);
-                if (written) {
-                    m_failureReported = false;
-                } else if (!m_failureReported) {
-                    m_failureReported = true;
-                    emit copyFailed(caption);
-                }
-                if (m_ids.value(document) != id)
-                    return; // saved or closed meanwhile
-                if (m_edited.contains(document))
-                    prepareRoom(document); // edited while this copy was written
-                emit copyWritten(document);
+        DocumentCopy description = describe(document);
+        Journal &journal = journalOf(document);
+        std::optional<DocumentCopy> base;
+        if (textBase) {
+            base = description;
+            base->utf8 = editor->utf8Text(m_rooms.take(id));
+            journal = Journal{Journal::Base::Written, {}, 0, base->utf8.size(), journal.retried};
+            m_writing.insert(id);
+        } else if (journal.base == Journal::Base::File) {
+            base = description;
+            base->baseFile = editor->loadedFileStamp();
+            journal.base = Journal::Base::Written;
+        }
+        if (base)
+            base->generation = QRandomGenerator::global()->generate64();
+        // The note says how the document stands now: caption, encoding, line breaks, highlighter.
+        const QByteArray records = journal.pending + recovery_journal::note(documentNote(description));
+        journal.pending.clear();
+        journal.journalBytes += records.size();
+        post([this, store, id, document, textBase, base = std::move(base), records, caption = description.caption] {
+            using Written = RecoveryStore::Written;
+            Written written = base ? store->write(id, *base) : Written::Yes;
+            if (written == Written::Yes)
+                written = store->append(id, records);
+            if (written == Written::Failed)
+                qWarning("Velinor: the recovery copy of %s could not be written", qPrintable(caption));
+            QMetaObject::invokeMethod(this, [=] {
+                copyAnswered(document, id, textBase, written == Written::Yes, written == Written::FileChanged, caption);
             }, Qt::QueuedConnection);
         });
     }
     if (waiting)
         m_quiet->start();
+}
+
+void RecoveryKeeper::copyAnswered(DocumentWindow *document, int id, bool textBase, bool written, bool fileChanged,
+                                  const QString &caption)
+{
+    if (textBase)
+        m_writing.remove(id);
+    if (written) {
+        m_failureReported = false;
+    } else if (!fileChanged && !m_failureReported) {
+        m_failureReported = true;
+        emit copyFailed(caption);
+    }
+    if (m_ids.value(document) != id)
+        return; // saved or closed meanwhile
+    if (!written) {
+        // The journal on disk ended with the failure (or its file changed under it): the next copy
+        // writes the text whole, tried once more by itself and then with the next edit.
+        Journal &journal = journalOf(document);
+        const bool retried = journal.retried;
+        journal = Journal{Journal::Base::None, {}, 0, document->editor()->utf8Size(), true};
+        if (!retried || fileChanged)
+            edited(document);
+        return;
+    }
+    if (m_edited.contains(document) && needsTextBase(document))
+        prepareRoom(document); // edited while this copy was written
+    emit copyWritten(document);
 }
 
 void RecoveryKeeper::waitForWrites()

@@ -1,6 +1,10 @@
 #include "files/recovery_store.h"
 
+#include "base/recovery_journal.h"
+#include "base/utf8_bytes.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -10,15 +14,20 @@
 
 #include <algorithm>
 
-// A copy is one line of JSON describing the document, a line feed, then the text's bytes. The
-// header states the text's size, so that a damaged copy is recognised instead of opened short.
+// A copy's base is one line of JSON describing the document, a line feed, then the text's bytes.
+// The header states the text's size, so that a damaged copy is recognised instead of opened short.
+// A base that is the document's file names the file, its size and the SHA-1 of its bytes instead
+// of holding the text. The journal beside it (base/recovery_journal.h) carries the edits after the
+// base and, at each pause in typing, a note: the header's description of the document then.
 
 namespace {
 
-constexpr const char *kFormat = "velinor-recovery-1";
+constexpr const char *kFormat = "velinor-recovery-2";
+constexpr const char *kFormatWithoutJournal = "velinor-recovery-1"; // still read
 constexpr qint64 kLongestHeader = 64 * 1024;
 const QString kLockName = QStringLiteral("lock");
 const QString kCopySuffix = QStringLiteral(".copy");
+const QString kJournalSuffix = QStringLiteral(".journal");
 
 template <typename Enum, size_t N>
 QString nameOf(Enum value, const char *const (&names)[N])
@@ -42,52 +51,148 @@ const char *const kLineBreakNames[] = {"CR", "LF", "CRLF"};
 const char *const kEncodingNames[] = {"windows-1250", "UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE",
                                       "UTF-8 BOM"};
 
-QByteArray headerOf(const DocumentCopy &copy)
+QJsonObject descriptionOf(const DocumentCopy &copy)
 {
-    QJsonObject header;
-    header.insert(QStringLiteral("format"), QString::fromLatin1(kFormat));
-    header.insert(QStringLiteral("caption"), copy.caption);
-    header.insert(QStringLiteral("highlighter"), nameOf(copy.highlighter, kHighlighterNames));
-    header.insert(QStringLiteral("lineBreak"), nameOf(copy.lineBreak, kLineBreakNames));
-    header.insert(QStringLiteral("encoding"), nameOf(copy.encoding, kEncodingNames));
-    header.insert(QStringLiteral("lines"), copy.lineCount);
-    header.insert(QStringLiteral("maxLineWidth"), copy.maxLineWidth);
-    header.insert(QStringLiteral("written"), copy.written.toUTC().toString(Qt::ISODateWithMs));
-    header.insert(QStringLiteral("size"), QString::number(copy.utf8.size()));
-    return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n';
+    QJsonObject description;
+    description.insert(QStringLiteral("caption"), copy.caption);
+    description.insert(QStringLiteral("highlighter"), nameOf(copy.highlighter, kHighlighterNames));
+    description.insert(QStringLiteral("lineBreak"), nameOf(copy.lineBreak, kLineBreakNames));
+    description.insert(QStringLiteral("encoding"), nameOf(copy.encoding, kEncodingNames));
+    description.insert(QStringLiteral("lines"), copy.lineCount);
+    description.insert(QStringLiteral("maxLineWidth"), copy.maxLineWidth);
+    description.insert(QStringLiteral("written"), copy.written.toUTC().toString(Qt::ISODateWithMs));
+    return description;
 }
 
-// The header of a copy, with the text's size; nothing when the header is not a copy's.
-std::optional<DocumentCopy> parseHeader(const QByteArray &line, qint64 *size)
+// The description read into `copy`; false when it is not one.
+bool readDescription(const QJsonObject &description, DocumentCopy &copy)
 {
-    const QJsonObject header = QJsonDocument::fromJson(line).object();
-    if (header.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
-        return std::nullopt;
-    const auto highlighter = valueOf<Highlighter>(header.value(QStringLiteral("highlighter")).toString(), kHighlighterNames);
-    const auto lineBreak = valueOf<LineBreak>(header.value(QStringLiteral("lineBreak")).toString(), kLineBreakNames);
-    const auto encoding = valueOf<TextEncoding>(header.value(QStringLiteral("encoding")).toString(), kEncodingNames);
-    bool sizeRead = false;
-    *size = header.value(QStringLiteral("size")).toString().toLongLong(&sizeRead);
-    const int lines = header.value(QStringLiteral("lines")).toInt(-1);
-    if (!highlighter || !lineBreak || !encoding || !sizeRead || *size < 0 || lines < 0)
-        return std::nullopt;
-    DocumentCopy copy;
-    copy.caption = header.value(QStringLiteral("caption")).toString();
+    const auto highlighter = valueOf<Highlighter>(description.value(QStringLiteral("highlighter")).toString(), kHighlighterNames);
+    const auto lineBreak = valueOf<LineBreak>(description.value(QStringLiteral("lineBreak")).toString(), kLineBreakNames);
+    const auto encoding = valueOf<TextEncoding>(description.value(QStringLiteral("encoding")).toString(), kEncodingNames);
+    const int lines = description.value(QStringLiteral("lines")).toInt(-1);
+    if (!highlighter || !lineBreak || !encoding || lines < 0)
+        return false;
+    copy.caption = description.value(QStringLiteral("caption")).toString();
     copy.highlighter = *highlighter;
     copy.lineBreak = *lineBreak;
     copy.encoding = *encoding;
     copy.lineCount = lines;
-    copy.maxLineWidth = std::max(0, header.value(QStringLiteral("maxLineWidth")).toInt());
-    copy.written = QDateTime::fromString(header.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
+    copy.maxLineWidth = std::max(0, description.value(QStringLiteral("maxLineWidth")).toInt());
+    copy.written = QDateTime::fromString(description.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
+    return true;
+}
+
+QByteArray headerOf(const DocumentCopy &copy, const QByteArray &baseFileHash)
+{
+    QJsonObject header = descriptionOf(copy);
+    header.insert(QStringLiteral("format"), QString::fromLatin1(kFormat));
+    header.insert(QStringLiteral("size"), QString::number(copy.utf8.size()));
+    header.insert(QStringLiteral("generation"), QString::number(copy.generation));
+    if (copy.baseFile) {
+        QJsonObject file;
+        file.insert(QStringLiteral("path"), copy.baseFile->path);
+        file.insert(QStringLiteral("size"), QString::number(copy.baseFile->size));
+        file.insert(QStringLiteral("sha1"), QString::fromLatin1(baseFileHash));
+        header.insert(QStringLiteral("baseFile"), file);
+    }
+    return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// The header of a copy, with the text's size and the base file's hash; nothing when the header is
+// not a copy's.
+std::optional<DocumentCopy> parseHeader(const QByteArray &line, qint64 *size, QByteArray *baseFileHash)
+{
+    const QJsonObject header = QJsonDocument::fromJson(line).object();
+    const QString format = header.value(QStringLiteral("format")).toString();
+    if (format != QLatin1String(kFormat) && format != QLatin1String(kFormatWithoutJournal))
+        return std::nullopt;
+    DocumentCopy copy;
+    bool sizeRead = false;
+    *size = header.value(QStringLiteral("size")).toString().toLongLong(&sizeRead);
+    if (!readDescription(header, copy) || !sizeRead || *size < 0)
+        return std::nullopt;
+    copy.generation = header.value(QStringLiteral("generation")).toString().toULongLong();
+    const QJsonValue file = header.value(QStringLiteral("baseFile"));
+    if (file.isObject()) {
+        FileStamp stamp;
+        stamp.path = file[QStringLiteral("path")].toString();
+        bool fileSizeRead = false;
+        stamp.size = file[QStringLiteral("size")].toString().toLongLong(&fileSizeRead);
+        *baseFileHash = file[QStringLiteral("sha1")].toString().toLatin1();
+        if (stamp.path.isEmpty() || !fileSizeRead || baseFileHash->isEmpty() || *size != 0)
+            return std::nullopt;
+        copy.baseFile = stamp;
+    }
     return copy;
 }
 
-std::optional<DocumentCopy> readHeader(QFile &file, qint64 *size)
+QByteArray sha1Of(QIODevice &device)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&device))
+        return {};
+    return hash.result().toHex();
+}
+
+// The hash of the file's bytes when it is still as stamped, before and after reading it.
+QByteArray hashOfUnchangedFile(const FileStamp &stamp)
+{
+    if (FileStamp::of(stamp.path) != stamp)
+        return {};
+    QFile file(stamp.path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray hash = sha1Of(file);
+    return FileStamp::of(stamp.path) == stamp ? hash : QByteArray();
+}
+
+// The base's text into `copy`: its own bytes, or its file's read as Velinor reads files.
+bool readBaseText(QFile &copyFile, DocumentCopy &copy, qint64 size, const QByteArray &baseFileHash)
+{
+    if (!copy.baseFile) {
+        copy.utf8 = copyFile.read(size);
+        return copy.utf8.size() == size;
+    }
+    QFile file(copy.baseFile->path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != copy.baseFile->size)
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != copy.baseFile->size
+        || QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() != baseFileHash)
+        return false; // the file changed after the crash: its journal no longer fits
+    SplitText text = splitFileBytes(bytes);
+    copy.utf8 = std::move(text.utf8);
+    copy.lineCount = text.lineCount;
+    copy.maxLineWidth = text.longestLine + 1;
+    return true;
+}
+
+// Lines and the longest line in characters of a text as the component keeps it.
+void measureLines(const QByteArray &utf8, int *lineCount, int *longestLine)
+{
+    int lines = 1;
+    int longest = 0;
+    int current = 0;
+    for (const char byte : utf8) {
+        if (byte == '\n') {
+            ++lines;
+            longest = std::max(longest, current);
+            current = 0;
+        } else if (!isUtf8Continuation(byte)) {
+            ++current;
+        }
+    }
+    *lineCount = lines;
+    *longestLine = std::max(longest, current);
+}
+
+std::optional<DocumentCopy> readHeader(QFile &file, qint64 *size, QByteArray *baseFileHash)
 {
     const QByteArray line = file.readLine(kLongestHeader);
     if (!line.endsWith('\n'))
         return std::nullopt;
-    auto copy = parseHeader(line, size);
+    auto copy = parseHeader(line, size, baseFileHash);
     // A copy whose text is shorter or longer than its header says was damaged after it was written.
     if (copy && file.size() - file.pos() != *size)
         return std::nullopt;
@@ -120,7 +225,10 @@ void removeSession(const QString &session, QLockFile &lock)
 
 RecoveryStore::RecoveryStore(const QString &recoveryFolder) : m_root(recoveryFolder) {}
 
-RecoveryStore::~RecoveryStore() = default;
+RecoveryStore::~RecoveryStore()
+{
+    qDeleteAll(m_journals);
+}
 
 bool RecoveryStore::ensureSession()
 {
@@ -157,37 +265,89 @@ bool RecoveryStore::hasCopy(int id) const
     return m_lock && QFile::exists(copyPath(id));
 }
 
-bool RecoveryStore::write(int id, const DocumentCopy &copy)
+RecoveryStore::Written RecoveryStore::write(int id, const DocumentCopy &copy)
 {
-    if (!ensureSession())
-        return false;
-    QSaveFile file(copyPath(id));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray header = headerOf(copy);
-    if (file.write(header) != header.size() || file.write(copy.utf8) != copy.utf8.size()) {
-        file.cancelWriting();
-        return false;
+    closeJournal(id); // appends to the old base's journal end here
+    QByteArray baseFileHash;
+    if (copy.baseFile) {
+        baseFileHash = hashOfUnchangedFile(*copy.baseFile);
+        if (baseFileHash.isEmpty())
+            return Written::FileChanged;
     }
-    return file.commit();
+    if (!ensureSession())
+        return Written::Failed;
+    // The base first: until it is complete the old base and its journal stay a whole copy; after
+    // it, the old journal no longer names it and is ignored, then replaced.
+    QSaveFile base(copyPath(id));
+    if (!base.open(QIODevice::WriteOnly))
+        return Written::Failed;
+    const QByteArray header = headerOf(copy, baseFileHash);
+    if (base.write(header) != header.size() || base.write(copy.utf8) != copy.utf8.size()) {
+        base.cancelWriting();
+        return Written::Failed;
+    }
+    if (!base.commit())
+        return Written::Failed;
+    auto journal = std::make_unique<QFile>(journalPathOf(copyPath(id)));
+    const QByteArray start = recovery_journal::header(copy.generation);
+    if (!journal->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        || journal->write(start) != start.size())
+        return Written::Failed;
+    m_journals.insert(id, journal.release());
+    if (copy.baseFile)
+        m_baseFiles.insert(id, *copy.baseFile);
+    return Written::Yes;
+}
+
+RecoveryStore::Written RecoveryStore::append(int id, const QByteArray &records)
+{
+    QFile *journal = m_journals.value(id);
+    if (!journal)
+        return Written::Failed;
+    // A file changed under its journal would be read back with the edits in the wrong places.
+    if (const auto file = m_baseFiles.constFind(id); file != m_baseFiles.cend() && FileStamp::of(file->path) != *file) {
+        closeJournal(id);
+        return Written::FileChanged;
+    }
+    if (journal->write(records) != records.size()) {
+        // A record may be missing: nothing may follow it until a new base.
+        closeJournal(id);
+        return Written::Failed;
+    }
+    return Written::Yes;
+}
+
+void RecoveryStore::closeJournal(int id)
+{
+    delete m_journals.take(id);
+    m_baseFiles.remove(id);
 }
 
 bool RecoveryStore::adopt(int id, const QString &copyFile)
 {
     if (!ensureSession())
         return false;
-    QFile::remove(copyPath(id));
+    remove(id);
+    const QString journal = journalPathOf(copyFile);
+    if (QFile::exists(journal) && !QFile::rename(journal, journalPathOf(copyPath(id))))
+        return false;
     return QFile::rename(copyFile, copyPath(id));
 }
 
 void RecoveryStore::remove(int id)
 {
-    if (m_lock)
+    closeJournal(id);
+    if (m_lock) {
         QFile::remove(copyPath(id));
+        QFile::remove(journalPathOf(copyPath(id)));
+    }
 }
 
 void RecoveryStore::clear()
 {
+    qDeleteAll(m_journals);
+    m_journals.clear();
+    m_baseFiles.clear();
     if (!m_lock)
         return;
     // The lock goes last: until then no other Velinor takes the folder for a crashed one's.
@@ -217,11 +377,16 @@ std::shared_ptr<OrphanedCopies> OrphanedCopies::find(const QString &recoveryFold
         for (const QFileInfo &entry : QDir(session).entryInfoList({QLatin1Char('*') + kCopySuffix}, QDir::Files)) {
             QFile file(entry.filePath());
             qint64 size = 0;
+            QByteArray baseFileHash;
             if (!file.open(QIODevice::ReadOnly))
                 continue;
-            if (const auto header = readHeader(file, &size))
-                copies.append({entry.filePath(), header->caption, header->written});
-            else
+            if (const auto header = readHeader(file, &size, &baseFileHash)) {
+                // Records after the journal's header: the last of them is the last change kept.
+                const QFileInfo journal(journalPathOf(entry.filePath()));
+                const bool edited = journal.size() > recovery_journal::header(0).size();
+                const QDateTime written = edited ? std::max(header->written, journal.lastModified()) : header->written;
+                copies.append({entry.filePath(), header->caption, written});
+            } else
                 found->setAside(entry.filePath());
         }
         if (copies.isEmpty()) {
@@ -256,8 +421,13 @@ void OrphanedCopies::setAside(const QString &copyFile)
     QString target = folder.filePath(base + kCopySuffix);
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = folder.filePath(QStringLiteral("%1-%2%3").arg(base).arg(n).arg(kCopySuffix));
-    if (QFile::rename(copyFile, target))
+    if (QFile::rename(copyFile, target)) {
         m_setAside.append(target);
+        // Its journal goes with it, under the same name: someone may still piece the text together.
+        const QString journal = journalPathOf(copyFile);
+        if (QFile::exists(journal))
+            QFile::rename(journal, journalPathOf(target));
+    }
 }
 
 void OrphanedCopies::discard()
@@ -275,11 +445,48 @@ std::optional<DocumentCopy> readDocumentCopy(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     qint64 size = 0;
-    auto copy = readHeader(file, &size);
+    QByteArray baseFileHash;
+    auto copy = readHeader(file, &size, &baseFileHash);
     if (!copy)
         return std::nullopt;
-    copy->utf8 = file.read(size);
-    if (copy->utf8.size() != size)
+    if (!readBaseText(file, *copy, size, baseFileHash))
         return std::nullopt;
+    QFile journalFile(journalPathOf(path));
+    if (!journalFile.open(QIODevice::ReadOnly))
+        return copy; // no edit after the base reached the disk
+    const QByteArray journal = journalFile.readAll();
+    const recovery_journal::Replay replay = recovery_journal::replay(copy->utf8, journal, copy->generation);
+    if (replay.contradicts)
+        return std::nullopt;
+    DocumentCopy noted;
+    if (!replay.lastNote.isEmpty() && readDescription(QJsonDocument::fromJson(replay.lastNote).object(), noted)) {
+        copy->caption = noted.caption;
+        copy->highlighter = noted.highlighter;
+        copy->lineBreak = noted.lineBreak;
+        copy->encoding = noted.encoding;
+        copy->written = noted.written;
+        copy->maxLineWidth = std::max(copy->maxLineWidth, noted.maxLineWidth);
+    }
+    if (replay.replacements > 0) {
+        // The lines now, whichever note came last: the text may have changed after it. An edited
+        // text holds a line even when it is empty.
+        int longestLine = 0;
+        measureLines(copy->utf8, &copy->lineCount, &longestLine);
+        copy->maxLineWidth = std::max(copy->maxLineWidth, longestLine + 1);
+    }
+    copy->baseFile.reset(); // what it holds is the text now
     return copy;
+}
+
+QByteArray documentNote(const DocumentCopy &copy)
+{
+    return QJsonDocument(descriptionOf(copy)).toJson(QJsonDocument::Compact);
+}
+
+QString journalPathOf(const QString &copyFile)
+{
+    QString journal = copyFile;
+    if (journal.endsWith(kCopySuffix))
+        journal.chop(kCopySuffix.size());
+    return journal + kJournalSuffix;
 }

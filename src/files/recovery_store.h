@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/file_stamp.h"
 #include "base/text_file.h"
 #include "editor/highlighter_kinds.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -12,10 +14,12 @@
 #include <optional>
 #include <vector>
 
+class QFile;
 class QLockFile;
 
 // What a recovery copy holds: an unsaved document's text as the editing component keeps it (UTF-8,
 // lines joined by "\n") and what is needed to open it again as it was and save it where its file is.
+// Written, it is the base of a journal of the edits made after it (base/recovery_journal.h).
 struct DocumentCopy
 {
     QString caption; // the window's caption; "Uložit" writes under it
@@ -26,11 +30,17 @@ struct DocumentCopy
     int maxLineWidth = 0; // the caret's range in columns
     QDateTime written;    // when the copy was taken
     QByteArray utf8;
+    // The journal that follows this base names it by this number.
+    quint64 generation = 0;
+    // A document opened from disk and not changed since needs no text of its own: its base is that
+    // file, as long as the file stays as it was read (utf8 is then empty).
+    std::optional<FileStamp> baseFile;
 };
 
 // The copies of one running Velinor, in a folder of their own below the recovery folder. The
 // folder is made, and locked against other instances, when the first copy is written; a clean exit
-// removes it. Not thread-safe: one thread uses a store.
+// removes it. A document's copy is its base "<id>.copy" and the journal "<id>.journal" appended
+// after it. Not thread-safe: one thread uses a store.
 class RecoveryStore
 {
 public:
@@ -39,9 +49,15 @@ public:
     RecoveryStore(const RecoveryStore &) = delete;
     RecoveryStore &operator=(const RecoveryStore &) = delete;
 
-    // Replaces the copy of document `id` as a whole: either the new copy is complete or the old one
-    // stays. False when it could not be written.
-    bool write(int id, const DocumentCopy &copy);
+    enum class Written { Yes, FileChanged, Failed };
+    // Replaces the copy of document `id` with a new base and an empty journal of its generation:
+    // either the new base is complete or the old copy stays. A base that is a file is checked to be
+    // the file as it was read and its bytes' hash is written; FileChanged when it is not.
+    Written write(int id, const DocumentCopy &copy);
+    // Appends journal records after the base. Failed when they could not be written or when the
+    // document has no base written by this store, FileChanged when the base is a file that is no
+    // longer as it was read; then nothing is appended until the next base.
+    Written append(int id, const QByteArray &records);
     // Takes over a copy found after a crash (moved, not rewritten) as the copy of document `id`.
     bool adopt(int id, const QString &copyFile);
     void remove(int id);
@@ -54,10 +70,13 @@ public:
 private:
     bool ensureSession();
     QString copyPath(int id) const;
+    void closeJournal(int id);
 
     QString m_root;
     QString m_session;
     std::unique_ptr<QLockFile> m_lock;
+    QHash<int, QFile *> m_journals; // open for appending, owned
+    QHash<int, FileStamp> m_baseFiles;
 };
 
 // A copy left behind by a Velinor that ended without cleaning up: its caption and time, read
@@ -99,5 +118,11 @@ private:
     QStringList m_setAside;
 };
 
-// Reads a copy whole; nothing when the file is not a complete copy.
+// Reads a copy whole: its base (the text, or the file it names when that file still holds the bytes
+// hashed), then the valid records of its journal, up to a record cut short. Nothing when the base
+// is not complete or its journal contradicts it.
 std::optional<DocumentCopy> readDocumentCopy(const QString &file);
+// The state of a document as a journal note, and back.
+QByteArray documentNote(const DocumentCopy &copy);
+// The journal that belongs to a copy's base file.
+QString journalPathOf(const QString &copyFile);

@@ -4,7 +4,9 @@
 # SIGKILL and started again. The restart must ask "Obnovit neuložené dokumenty?", Enter restores the
 # document under its caption, and Ctrl+S writes the typed text where the document belongs. Then more
 # text is typed and the program gets SIGTERM (a logout) at once, before a copy was due: the next start
-# must offer that text too. Without an X server it reports itself skipped (exit 77).
+# must offer that text too. Last a page is opened from disk, typed into, and killed a second and a
+# half later: the restart must give back its exact bytes. Without an X server it reports itself
+# skipped (exit 77).
 set -euo pipefail
 
 source "$(dirname "$0")/x_session.sh"
@@ -83,6 +85,41 @@ xdotool key ctrl+s
 for _ in $(seq 1 100); do grep -qF "$last" "$saved" && break; sleep 0.05; done
 grep -qF "$last" "$saved" || { cat -A "$saved" >&2; fail "the text typed before SIGTERM was not restored"; }
 echo "e2e: the text typed just before SIGTERM came back"
+
+# A page opened from disk (windows-1250, CRLF) is the copy's base: only the typed keys are written.
+# A second after the typing the program is killed; the restart brings the text back byte for byte.
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+page="$work/projekty/clanek.html"
+printf '<p>P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd k\xf9\xf2</p>\r\n<p>konec</p>\r\n' > "$page"
+added="Upraveno z disku 9 "
+QT_QPA_PLATFORM=xcb "$work/velinor" "$page" &
+pid=$!
+main=$(wait_for_window "clanek.html" 20) || fail "the page did not open"
+activate "$main"
+xdotool key ctrl+Home
+xdotool type --delay 20 "$added"
+# The promise: every key older than a second survives a kill.
+sleep 1.5
+base=$(ls -t "$work"/recovery/*/*.copy | head -n 1)
+(( $(stat -c %s "$base") < 1024 )) || fail "the opened page was copied whole instead of being the base"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+QT_QPA_PLATFORM=xcb "$work/velinor" &
+pid=$!
+question=$(wait_for_window "^Obnova neuložených dokumentů" 20) || fail "the restart did not offer the page"
+activate "$question"
+xdotool key Return
+wait_until_gone "$question" 10 || fail "the question stayed after Enter"
+main=$(wait_for_window "clanek.html" 10) || fail "the restored page did not open"
+activate "$main"
+xdotool key ctrl+s
+expected=$(printf '%s<p>P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd k\xf9\xf2</p>\r\n<p>konec</p>\r\n' "$added" | od -An -tx1)
+for _ in $(seq 1 100); do [[ "$(od -An -tx1 "$page")" == "$expected" ]] && break; sleep 0.05; done
+[[ "$(od -An -tx1 "$page")" == "$expected" ]] || { od -c "$page" >&2; fail "the restored page is not the text typed into it"; }
+echo "e2e: the page typed into and killed came back byte for byte"
 touch "$work/drive-passed"
 DRIVE
 run_drive "$work" "$shot"

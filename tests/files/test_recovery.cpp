@@ -5,6 +5,7 @@
 #include "files/recovery_form.h"
 #include "files/recovery_keeper.h"
 #include "files/recovery_store.h"
+#include "base/recovery_journal.h"
 #include "support/ui_test_support.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -42,7 +44,7 @@ void leaveCopies(const QString &root, const QList<DocumentCopy> &copies)
 {
     RecoveryStore crashed(root);
     for (int i = 0; i < copies.size(); ++i)
-        QVERIFY(crashed.write(i + 1, copies[i]));
+        QVERIFY(crashed.write(i + 1, copies[i]) == RecoveryStore::Written::Yes);
 }
 
 QStringList sessionsIn(const QString &root)
@@ -81,6 +83,14 @@ private slots:
     void aRestoredCaptionLeadingOutsideIsNotSaved();
     void aCopyPastTheFileSizeLimitFailsAndIsReportedOnce();
     void copiesWrittenAtShutdownHoldTheLastTyping();
+
+    // The journal after a base.
+    void aCutOrDamagedJournalReplaysItsWholeRecords_data();
+    void aCutOrDamagedJournalReplaysItsWholeRecords();
+    void editsComeBackExactly_data();
+    void editsComeBackExactly();
+    void aLongJournalIsFoldedIntoANewBase();
+    void aFileChangedUnderItsJournalIsNotItsBase();
 };
 
 // ---- the store ------------------------------------------------------------------------------------
@@ -111,10 +121,10 @@ void TestRecovery::copyReadsBackAsWritten()
     QFETCH(DocumentCopy, copy);
     QTemporaryDir root;
     RecoveryStore store(root.path());
-    QVERIFY(store.write(7, copy));
+    QVERIFY(store.write(7, copy) == RecoveryStore::Written::Yes);
     const QString file = QDir(store.sessionFolder()).filePath(QStringLiteral("7.copy"));
     // Written through a temporary file renamed into place: only the copy and the lock remain.
-    QCOMPARE(QDir(store.sessionFolder()).entryList(QDir::Files | QDir::Hidden), (QStringList{"7.copy", "lock"}));
+    QCOMPARE(QDir(store.sessionFolder()).entryList(QDir::Files | QDir::Hidden), (QStringList{"7.copy", "7.journal", "lock"}));
 
     const std::optional<DocumentCopy> read = readDocumentCopy(file);
     QVERIFY(read);
@@ -130,7 +140,7 @@ void TestRecovery::copyReadsBackAsWritten()
     // A second write replaces the copy whole.
     DocumentCopy shorter = copy;
     shorter.utf8 = "x";
-    QVERIFY(store.write(7, shorter));
+    QVERIFY(store.write(7, shorter) == RecoveryStore::Written::Yes);
     QCOMPARE(readDocumentCopy(file)->utf8, QByteArray("x"));
 }
 
@@ -140,9 +150,9 @@ void TestRecovery::damagedCopiesAreNotOffered()
     QString session;
     {
         RecoveryStore crashed(root.path());
-        QVERIFY(crashed.write(1, copyOf(QStringLiteral("cut.html"), "0123456789", 1)));
-        QVERIFY(crashed.write(2, copyOf(QStringLiteral("grown.html"), "0123456789", 1)));
-        QVERIFY(crashed.write(3, copyOf(QStringLiteral("whole.html"), "0123456789", 1)));
+        QVERIFY(crashed.write(1, copyOf(QStringLiteral("cut.html"), "0123456789", 1)) == RecoveryStore::Written::Yes);
+        QVERIFY(crashed.write(2, copyOf(QStringLiteral("grown.html"), "0123456789", 1)) == RecoveryStore::Written::Yes);
+        QVERIFY(crashed.write(3, copyOf(QStringLiteral("whole.html"), "0123456789", 1)) == RecoveryStore::Written::Yes);
         session = crashed.sessionFolder();
     }
     const QString cut = session + QStringLiteral("/1.copy");
@@ -161,11 +171,12 @@ void TestRecovery::damagedCopiesAreNotOffered()
     // Not offered, but not deleted either: set aside, byte for byte, out of the sessions' way.
     QCOMPARE(found->setAsideFiles().size(), 3);
     const QString aside = OrphanedCopies::setAsideFolder(root.path());
-    QCOMPARE(QDir(aside).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(aside).entryList({"*.copy"}, QDir::Files).size(), 3);
+    QVERIFY(QFile::exists(aside + QLatin1Char('/') + QFileInfo(session).fileName() + QStringLiteral("-1.journal")));
     QVERIFY(found->setAsideFiles().contains(aside + QLatin1Char('/') + QFileInfo(session).fileName() + QStringLiteral("-1.copy")));
     QCOMPARE(readFile(aside + QLatin1Char('/') + QFileInfo(session).fileName() + QStringLiteral("-1.copy")), cutBytes);
     found->discard();
-    QCOMPARE(QDir(aside).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(aside).entryList({"*.copy"}, QDir::Files).size(), 3);
     QCOMPARE(sessionsIn(root.path()), QStringList{QFileInfo(aside).fileName()});
     QVERIFY(OrphanedCopies::find(root.path())->copies().isEmpty()); // the folder is not a session
 }
@@ -178,7 +189,7 @@ void TestRecovery::onlySessionsOfVanishedProgramsAreOffered()
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("4242-1")));
     // A Velinor that still runs: its copies are its own.
     RecoveryStore running(root.path());
-    QVERIFY(running.write(1, copyOf(QStringLiteral("mine.html"), "text", 1)));
+    QVERIFY(running.write(1, copyOf(QStringLiteral("mine.html"), "text", 1)) == RecoveryStore::Written::Yes);
 
     const auto found = OrphanedCopies::find(root.path());
     QCOMPARE(found->copies().size(), 1);
@@ -215,8 +226,8 @@ void TestRecovery::removeAndClearLeaveNothing()
     RecoveryStore store(root.path());
     QVERIFY(store.sessionFolder().isEmpty()); // nothing is made before the first copy
     QVERIFY(sessionsIn(root.path()).isEmpty());
-    QVERIFY(store.write(1, copyOf(QStringLiteral("a.html"), "a", 1)));
-    QVERIFY(store.write(2, copyOf(QStringLiteral("b.html"), "b", 1)));
+    QVERIFY(store.write(1, copyOf(QStringLiteral("a.html"), "a", 1)) == RecoveryStore::Written::Yes);
+    QVERIFY(store.write(2, copyOf(QStringLiteral("b.html"), "b", 1)) == RecoveryStore::Written::Yes);
     store.remove(1);
     QVERIFY(!store.hasCopy(1));
     QVERIFY(store.hasCopy(2));
@@ -486,7 +497,7 @@ void TestRecovery::unreadableCopiesAreKeptAsideAndMentioned()
     QCOMPARE(message.seen().size(), 1);
     QVERIFY2(message.seen().first().contains(QDir::toNativeSeparators(OrphanedCopies::setAsideFolder(other.path()))),
              qPrintable(message.seen().first()));
-    QCOMPARE(QDir(OrphanedCopies::setAsideFolder(other.path())).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(OrphanedCopies::setAsideFolder(other.path())).entryList({"*.copy"}, QDir::Files).size(), 1);
 }
 
 // The start-up "Novy1.html" and a restored "Novy1.html" never save to one file: left untouched, the
@@ -577,10 +588,14 @@ void TestRecovery::aCopyPastTheFileSizeLimitFailsAndIsReportedOnce()
     type(document->editor(), QStringLiteral("b"));
     f.copyNow();
     QVERIFY(f.copyFor(QStringLiteral("Novy1.html")));
+    // An edit whose record crosses the limit: the journal is cut inside it, and the copy reads back
+    // as it was before that edit.
+    const QByteArray before = document->editor()->utf8Text();
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    type(document->editor(), QStringLiteral("c"));
+    document->editor()->insert(QString(70 * 1024, QLatin1Char('c')));
     f.copyNow();
     QCOMPARE(failed.size(), 2);
+    QCOMPARE(f.copyFor(QStringLiteral("Novy1.html"))->utf8, before);
 }
 
 // At a logout the copies are taken at once, also of a document whose previous copy is still on its
@@ -597,6 +612,197 @@ void TestRecovery::copiesWrittenAtShutdownHoldTheLastTyping()
     QVERIFY(copy);
     QCOMPARE(copy->utf8, document->editor()->utf8Text());
     QVERIFY(copy->utf8.startsWith("první poslední"));
+}
+
+// ---- the journal ----------------------------------------------------------------------------------
+
+namespace rj = recovery_journal;
+
+void TestRecovery::aCutOrDamagedJournalReplaysItsWholeRecords_data()
+{
+    QTest::addColumn<int>("damagedRecord"); // 0: none, the journal is cut instead
+    QTest::addColumn<int>("damagedByte");   // from the record's start: 4..7 checksum, 8.. payload
+    QTest::newRow("cut at every byte") << 0 << 0;
+    QTest::newRow("checksum of the second edit") << 2 << 5;
+    QTest::newRow("payload of the first edit") << 1 << 12;
+    QTest::newRow("the header's generation") << -1 << 20;
+}
+
+void TestRecovery::aCutOrDamagedJournalReplaysItsWholeRecords()
+{
+    QFETCH(int, damagedRecord);
+    QFETCH(int, damagedByte);
+    QTemporaryDir root;
+    RecoveryStore store(root.path());
+    DocumentCopy base = copyOf(QStringLiteral("Novy1.html"), "<p>Kůň</p>", 1);
+    base.generation = 0x1234567890abcdefULL;
+    QVERIFY(store.write(1, base) == RecoveryStore::Written::Yes);
+    const QString copyFile = QDir(store.sessionFolder()).filePath(QStringLiteral("1.copy"));
+    const QString journalFile = journalPathOf(copyFile);
+    QList<qsizetype> ends{QFileInfo(journalFile).size()};
+    QList<QByteArray> texts{base.utf8};
+    const auto edit = [&](qint64 position, qint64 removed, const QByteArray &inserted) {
+        QVERIFY(store.append(1, rj::replacement(position, removed, inserted.constData(), inserted.size()))
+                == RecoveryStore::Written::Yes);
+        ends.append(QFileInfo(journalFile).size());
+        texts.append(QByteArray(texts.last()).replace(position, removed, inserted));
+    };
+    edit(3, 1, "Žlutý k");
+    edit(QByteArray("<p>Žlutý kůň</p>").size(), 0, "\nkonec");
+    QCOMPARE(texts.last(), QByteArray("<p>Žlutý kůň</p>\nkonec"));
+    const QByteArray journal = readFile(journalFile);
+
+    if (damagedRecord == 0) {
+        // A kill while the last record was written: cut anywhere in it, the edits before it remain.
+        for (qsizetype cut = ends[1]; cut <= ends[2]; ++cut) {
+            QVERIFY(writeFile(journalFile, journal.left(cut)));
+            const auto read = readDocumentCopy(copyFile);
+            QVERIFY2(read, qPrintable(QStringLiteral("cut at %1").arg(cut)));
+            QCOMPARE(read->utf8, cut == ends[2] ? texts[2] : texts[1]);
+            QCOMPARE(read->lineCount, cut == ends[2] ? 2 : 1);
+        }
+        return;
+    }
+    // A damaged record ends the journal: the edits before it, none after it.
+    const qsizetype start = damagedRecord < 0 ? 0 : ends[damagedRecord - 1];
+    QByteArray damaged = journal;
+    damaged[start + damagedByte] = char(damaged[start + damagedByte] ^ 0x40);
+    QVERIFY(writeFile(journalFile, damaged));
+    const auto read = readDocumentCopy(copyFile);
+    QVERIFY(read);
+    QCOMPARE(read->utf8, texts[std::max(damagedRecord - 1, 0)]);
+}
+
+namespace {
+
+// A file of the given bytes, opened as the user opens it; none for a new document.
+DocumentWindow *documentFor(const Fixture &f, const QByteArray &fileBytes)
+{
+    if (fileBytes.isNull())
+        return f.documents().createDocument();
+    const QString path = f.folder.filePath(QStringLiteral("stranka.html"));
+    if (!writeFile(path, fileBytes))
+        return nullptr;
+    return f.documents().openDocument(path, path, DocumentLanguage::Html);
+}
+
+// What a killed program leaves for its document: the copy read back as the next start reads it.
+std::optional<DocumentCopy> copyLeftFor(const Fixture &f, DocumentWindow *document)
+{
+    f.keeper->writeCopiesNow();
+    return f.copyFor(document->windowTitle());
+}
+
+} // namespace
+
+void TestRecovery::editsComeBackExactly_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes"); // null: a new document
+    QTest::addColumn<quint32>("seed");
+    const QByteArray windows1250 = "<p>P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd</p>\r\n<p>k\xf9\xf2</p>\r\n\r\n";
+    const QByteArray utf8 = "<p>Příliš žluťoučký</p>\n<p>kůň 😀</p>\n";
+    for (quint32 seed = 1; seed <= 3; ++seed) {
+        QTest::addRow("new document, run %u", seed) << QByteArray() << seed;
+        QTest::addRow("windows-1250 CRLF file, run %u", seed) << windows1250 << seed;
+        QTest::addRow("UTF-8 LF file, run %u", seed) << utf8 << seed;
+    }
+}
+
+// Random edits, undos and redos, with pauses in between: the copy a kill leaves is the text.
+void TestRecovery::editsComeBackExactly()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(quint32, seed);
+    Fixture f;
+    DocumentWindow *document = documentFor(f, fileBytes);
+    QVERIFY(document);
+    SyntaxEdit *editor = document->editor();
+    QRandomGenerator random(seed);
+    const QStringList pieces{QStringLiteral("a"), QStringLiteral("ž"), QStringLiteral("Ťuk "), QStringLiteral("😀"),
+                             QStringLiteral("<b>ů</b>")};
+    for (int step = 0; step < 120; ++step) {
+        switch (random.bounded(9)) {
+        case 0: case 1: type(editor, pieces[random.bounded(int(pieces.size()))]); break;
+        case 2: QTest::keyClick(editor, Qt::Key_Return); break;
+        case 3: QTest::keyClick(editor, Qt::Key_Backspace); break;
+        case 4:
+            for (int i = random.bounded(1, 6); i > 0; --i)
+                QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            break;
+        case 5: editor->undo(); break;
+        case 6: editor->redo(); break;
+        case 7: editor->setCaretLine(random.bounded(1, editor->lineCount() + 1)); break;
+        default: f.copyNow(); break; // a pause in typing
+        }
+    }
+    if (!editor->isModified())
+        type(editor, QStringLiteral("x"));
+    const auto copy = copyLeftFor(f, document);
+    QVERIFY(copy);
+    QVERIFY(copy->utf8 == editor->utf8Text());
+    QCOMPARE(copy->lineCount, editor->lineCount());
+    QCOMPARE(copy->lineBreak, editor->lineBreak());
+    QCOMPARE(copy->encoding, editor->encoding());
+    // A file opened from disk is the copy's base: the text is not written again.
+    const QString base = QDir(f.keeper->sessionFolder()).filePath(QStringLiteral("1.copy"));
+    QCOMPARE(readFile(base).contains("\"baseFile\""), !fileBytes.isNull());
+
+    // Undone back to where it was opened, the document needs no copy.
+    while (editor->isModified() && editor->SendScintilla(QsciScintillaBase::SCI_CANUNDO))
+        editor->undo();
+    if (!editor->isModified()) {
+        QVERIFY(!copyLeftFor(f, document));
+        type(editor, QStringLiteral("znovu"));
+        QCOMPARE(copyLeftFor(f, document)->utf8, editor->utf8Text());
+    }
+}
+
+// A journal that outgrows its text is folded into a new base; the copy stays exact.
+void TestRecovery::aLongJournalIsFoldedIntoANewBase()
+{
+    Fixture f;
+    DocumentWindow *document = f.documents().createDocument();
+    SyntaxEdit *editor = document->editor();
+    type(editor, QStringLiteral("začátek"));
+    f.copyNow();
+    const QString session = f.keeper->sessionFolder();
+    const QString journal = QDir(session).filePath(QStringLiteral("1.journal"));
+    const QString base = QDir(session).filePath(QStringLiteral("1.copy"));
+    const qint64 firstBase = QFileInfo(base).size();
+    // Undo and redo of a large insertion: the text hardly grows, the journal does.
+    editor->insert(QString(300 * 1024, QLatin1Char('m')));
+    for (int round = 0; round < 4; ++round) {
+        editor->undo();
+        editor->redo();
+        f.copyNow();
+        QCOMPARE(readDocumentCopy(base)->utf8, editor->utf8Text());
+    }
+    QVERIFY(QFileInfo(journal).size() < RecoveryKeeper::kSmallestFold + 2 * 300 * 1024);
+    QVERIFY(QFileInfo(base).size() > firstBase + 300 * 1024); // the text was written whole again
+    type(editor, QStringLiteral("konec"));
+    QCOMPARE(copyLeftFor(f, document)->utf8, editor->utf8Text());
+}
+
+// The file opened is the base only while it stays as it was read: changed on disk, the next
+// copy writes the text whole.
+void TestRecovery::aFileChangedUnderItsJournalIsNotItsBase()
+{
+    Fixture f;
+    DocumentWindow *document = documentFor(f, "<p>původní</p>\n");
+    SyntaxEdit *editor = document->editor();
+    type(editor, QStringLiteral("nové "));
+    const auto first = copyLeftFor(f, document);
+    QVERIFY(first);
+    QCOMPARE(first->utf8, editor->utf8Text());
+    const QString path = f.folder.filePath(QStringLiteral("stranka.html"));
+    QVERIFY(writeFile(path, "<p>jiný obsah, jiná délka</p>\n"));
+    const QString base = QDir(f.keeper->sessionFolder()).filePath(QStringLiteral("1.copy"));
+    QVERIFY(!readDocumentCopy(base)); // the journal no longer fits its base
+    type(editor, QStringLiteral("další "));
+    QTRY_VERIFY_WITH_TIMEOUT(readDocumentCopy(base) && readDocumentCopy(base)->utf8 == editor->utf8Text(),
+                             RecoveryKeeper::kQuietMs * 5);
+    QVERIFY(QFileInfo(base).size() > editor->utf8Size()); // the text itself this time
 }
 
 QTEST_MAIN(TestRecovery)
