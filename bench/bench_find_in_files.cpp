@@ -56,7 +56,7 @@ qint64 writeTree(const QString &root)
             int row = 0;
             while (page.size() < kPageBytes) {
                 page += "  <p class=\"r" + QByteArray::number(row % 97) + "\">";
-                page += utf8 ? QByteArray("Příliš žluťoučký kůň úpěl ďábelské ódy") : QByteArray("P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1" "belsk\xe9 \xf3" "dy");
+                page += utf8 ? QByteArray("Příliš žluťoučký kůň úpěl ďábelské ódy") : QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1" "belsk\xe9 \xf3" "dy");
                 if (n % 20 == 0 && row % 150 == 7)
                     page += " kobyla";
                 page += " &amp; " + QByteArray::number(row++) + "</p>\r\n";

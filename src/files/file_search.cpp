@@ -3,6 +3,7 @@
 #include "base/regular_file.h"
 #include "base/search_pattern.h"
 #include "base/text_file.h"
+#include "base/windows1250.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,6 +81,42 @@ bool looksBinary(const QByteArray &bytes)
             return false;
     const qsizetype head = std::min<qsizetype>(bytes.size(), 8192);
     return std::memchr(bytes.constData(), 0, size_t(head)) != nullptr;
+}
+
+// ---- text ----------------------------------------------------------------------------------------
+
+QString fileText(const QByteArray &bytes)
+{
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    const bool wide = bytes.startsWith(QByteArray("\xFF\xFE", 2)) || bytes.startsWith(QByteArray("\xFE\xFF", 2))
+                      || bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4));
+    if (wide) // UTF-16 and UTF-32 are rare in web pages: the editor's own road
+        return QString::fromUtf8(splitFileBytes(bytes).utf8);
+    QString text;
+    if (looksLikeUtf8(bytes)) {
+        const qsizetype mark = bytes.startsWith(utf8Mark) ? utf8Mark.size() : 0;
+        text = QString::fromUtf8(bytes.constData() + mark, bytes.size() - mark);
+    } else {
+        text = Windows1250::decode(bytes); // a UTF-8 mark before other bytes stays three characters
+    }
+    // CRLF, CR, LF and NUL each end a line.
+    QChar *out = text.data();
+    const QChar *in = out;
+    const QChar *end = in + text.size();
+    for (; in < end; ++in) {
+        const char16_t c = in->unicode();
+        if (c == u'\r') {
+            *out++ = u'\n';
+            if (in + 1 < end && in[1] == u'\n')
+                ++in;
+        } else {
+            *out++ = c == 0 ? QChar(u'\n') : *in;
+        }
+    }
+    text.truncate(out - text.constData());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
 }
 
 // ---- matches ----------------------------------------------------------------------------------
@@ -246,8 +283,7 @@ FileMatches searchFile(const QString &path, const QRegularExpression &expression
         result.outcome = FileOutcome::Binary;
         return result;
     }
-    const SplitText split = splitFileBytes(bytes);
-    result.matches = findMatches(QString::fromUtf8(split.utf8), expression, kMatchesShownPerFile, &result.total);
+    result.matches = findMatches(fileText(bytes), expression, kMatchesShownPerFile, &result.total);
     return result;
 }
 

@@ -39,6 +39,11 @@ QStringList filesToSearch(const QString &folder, const NamePatterns &patterns, b
 // 8 KB (a picture, an archive, a compiled program).
 bool looksBinary(const QByteArray &bytes);
 
+// A file's text as the editor holds it once the file is open (base/text_file.h): decoded by the
+// same rules, lines joined by "\n" (a NUL ends a line too), no final break. Made straight into the
+// UTF-16 the search runs on, several times faster than splitting the file into lines first.
+QString fileText(const QByteArray &bytes);
+
 // One match: where it starts and where it ends, as the editor counts (lines from 1, columns in
 // characters from 1), and the start's line for showing it.
 struct TextMatch

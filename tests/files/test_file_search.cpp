@@ -1,6 +1,7 @@
 // Find in files without windows: which files are searched and which skipped, where the matches are
 // in files of every encoding Velinor reads, and what a replacement makes of a text.
 #include "base/search_pattern.h"
+#include "base/text_file.h"
 #include "files/file_search.h"
 
 #include <QDir>
@@ -64,6 +65,8 @@ private slots:
     void namePatterns_data();
     void namePatterns();
     void filesOfAFolder();
+    void textAsTheEditorHoldsIt_data();
+    void textAsTheEditorHoldsIt();
     void searchingAFile_data();
     void searchingAFile();
     void longLineShownAroundTheMatch();
@@ -120,6 +123,34 @@ void TestFileSearch::filesOfAFolder()
              (QStringList{".htaccess", "A.css", "b.html", "notes.txt"}));
 }
 
+void TestFileSearch::textAsTheEditorHoldsIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("windows-1250 with the unassigned bytes")
+        << QByteArray("P\xF8\xEDli\x9A \x81\x83\x88\x90\x98 \xFF\r\n");
+    QTest::newRow("UTF-8") << QString::fromUtf8("Příliš žluťoučký\nkůň").toUtf8();
+    QTest::newRow("UTF-8 behind its mark") << QByteArray("\xEF\xBB\xBFa\xC5\xA1\r\nb");
+    QTest::newRow("a UTF-8 mark before windows-1250") << QByteArray("\xEF\xBB\xBFa\x9A");
+    QTest::newRow("UTF-8 cut short at the end") << QByteArray("a\xC5\xA1\xC5");
+    QTest::newRow("an overlong UTF-8 form") << QByteArray("a\xC0\xAF\xC5\xA1");
+    QTest::newRow("ASCII declaring UTF-8") << QByteArray("<meta charset=\"utf-8\">\nx");
+    QTest::newRow("CR, LF and CRLF mixed") << QByteArray("a\rb\nc\r\nd\r\r\ne");
+    QTest::newRow("a CR at the very end") << QByteArray("a\r");
+    QTest::newRow("two final breaks") << QByteArray("a\r\n\r\n");
+    QTest::newRow("only a break") << QByteArray("\n");
+    QTest::newRow("NUL ends a line") << QByteArray("a\0b\0", 4);
+    QTest::newRow("UTF-16 little-endian") << utf16le(QString::fromUtf8("x\r\nžluť\r\n"));
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\x00a\x00\r\x00b", 8);
+}
+
+void TestFileSearch::textAsTheEditorHoldsIt()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(fileText(bytes), QString::fromUtf8(splitFileBytes(bytes).utf8));
+}
+
 void TestFileSearch::searchingAFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -132,6 +163,10 @@ void TestFileSearch::searchingAFile_data()
     QTest::newRow("windows-1250")
         << QByteArray("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2") << expression(QString::fromUtf8("kůň"))
         << limit << FileOutcome::Searched << QStringList{QString::fromUtf8("1:18-1:21 kůň")};
+    QTest::newRow("windows-1250, whole words in other case")
+        << QByteArray("<p>P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2</p>")
+        << expression(QString::fromUtf8("ŽLUŤOUČKÝ"), false, true) << limit << FileOutcome::Searched
+        << QStringList{QString::fromUtf8("1:11-1:20 žluťoučký")};
     QTest::newRow("UTF-8, CRLF lines") << QString::fromUtf8("a\r\nPříliš kůň\r\n").toUtf8()
                                       << expression(QString::fromUtf8("KŮŇ")) << limit << FileOutcome::Searched
                                       << QStringList{QString::fromUtf8("2:8-2:11 kůň")};
