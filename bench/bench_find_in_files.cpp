@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -33,6 +34,22 @@ namespace {
 constexpr int kFolders = 40;
 constexpr int kPagesPerFolder = 50;
 constexpr qint64 kPageBytes = 100 * 1000;
+
+// Seconds of processor time the calling thread has used: on a machine busy with other work the
+// wall-clock time says more about the others than about the search.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 double median(std::vector<double> values)
 {
@@ -117,6 +134,7 @@ int main(int argc, char **argv)
     std::printf("-- the search alone (runFileSearch on this thread)\n");
     for (const Search &search : searches) {
         std::vector<double> times;
+        std::vector<double> cpu;
         FileSearchSummary summary;
         for (int i = 0; i < runs; ++i) {
             FileSearchRequest request;
@@ -124,12 +142,14 @@ int main(int argc, char **argv)
             request.patterns = QStringLiteral("*.html");
             std::atomic_bool stop{false};
             timer.restart();
+            const double cpuBefore = threadSeconds();
             summary = runFileSearch(request, expressionOf(search.text, search.wholeWords, search.regularExpression),
                                     {}, stop);
             times.push_back(timer.nsecsElapsed() / 1e9);
+            cpu.push_back(threadSeconds() - cpuBefore);
         }
-        std::printf("%-28s %6.2f s  (%lld matches in %d files, %d searched, %d binary skipped)\n", search.name,
-                    median(times), static_cast<long long>(summary.matches), summary.filesWithMatches,
+        std::printf("%-28s %6.2f s, processor %5.2f s  (%lld matches in %d files, %d searched, %d binary skipped)\n", search.name,
+                    median(times), median(cpu), static_cast<long long>(summary.matches), summary.filesWithMatches,
                     summary.searched, summary.binary);
     }
 
@@ -148,6 +168,8 @@ int main(int argc, char **argv)
         panel.findChild<QCheckBox *>(QStringLiteral("RegularniVyrazy_CheckBox"))->setChecked(search.regularExpression);
         std::vector<double> times;
         std::vector<double> stalls;
+        std::vector<double> cpu;
+        std::vector<double> guiCpu;
         for (int i = 0; i < runs; ++i) {
             QSignalSpy finished(&panel, &FindInFilesPanel::finished);
             // A tick every 5 ms: the longest gap between ticks is how long the GUI thread was busy.
@@ -160,20 +182,26 @@ int main(int argc, char **argv)
                 sinceTick.restart();
             });
             timer.restart();
+            const double processBefore = processSeconds();
+            const double guiBefore = threadSeconds();
             sinceTick.start();
             ticker.start();
             panel.startSearch();
             while (finished.isEmpty())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             times.push_back(timer.nsecsElapsed() / 1e9);
+            cpu.push_back(processSeconds() - processBefore);
+            guiCpu.push_back(threadSeconds() - guiBefore);
             ticker.stop();
             stalls.push_back(longest);
         }
         int rows = 0;
         for (int f = 0; f < results->topLevelItemCount(); ++f)
             rows += results->topLevelItem(f)->childCount();
-        std::printf("%-28s %6.2f s  (%d files, %d rows shown; longest the GUI thread was busy: %.0f ms)\n",
-                    search.name, median(times), results->topLevelItemCount(), rows, median(stalls));
+        std::printf("%-28s %6.2f s, processor %5.2f s  (%d files, %d rows shown; GUI thread: processor %.0f ms, "
+                    "longest between two of its 5 ms ticks %.0f ms)\n",
+                    search.name, median(times), median(cpu), results->topLevelItemCount(), rows, median(guiCpu) * 1000,
+                    median(stalls));
     }
     return 0;
 }

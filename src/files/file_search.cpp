@@ -261,7 +261,7 @@ QByteArray applyReplacements(const QByteArray &utf8, const QList<TextReplacement
 
 // ---- files ------------------------------------------------------------------------------------
 
-FileMatches searchFile(const QString &path, const QRegularExpression &expression, qint64 sizeLimit)
+FileMatches searchFile(const QString &path, const QRegularExpression &expression, qint64 sizeLimit, int shown)
 {
     FileMatches result;
     result.path = path;
@@ -283,7 +283,7 @@ FileMatches searchFile(const QString &path, const QRegularExpression &expression
         result.outcome = FileOutcome::Binary;
         return result;
     }
-    result.matches = findMatches(fileText(bytes), expression, kMatchesShownPerFile, &result.total);
+    result.matches = findMatches(fileText(bytes), expression, shown, &result.total);
     return result;
 }
 
@@ -297,12 +297,15 @@ FileSearchSummary runFileSearch(const FileSearchRequest &request, const QRegular
         sink.started(summary.files);
     QElapsedTimer sinceProgress;
     sinceProgress.start();
+    int shownLeft = request.shownInAll;
     for (const QString &path : files) {
         if (stop.load()) {
             summary.stopped = true;
             break;
         }
-        const FileMatches result = searchFile(path, expression, request.sizeLimit);
+        const FileMatches result =
+            searchFile(path, expression, request.sizeLimit, std::min(kMatchesShownPerFile, shownLeft));
+        shownLeft -= int(result.matches.size());
         switch (result.outcome) {
         case FileOutcome::Searched: ++summary.searched; break;
         case FileOutcome::Binary: ++summary.binary; break;

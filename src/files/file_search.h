@@ -84,15 +84,20 @@ struct FileMatches
 {
     QString path;
     FileOutcome outcome = FileOutcome::Searched;
-    QList<TextMatch> matches; // at most kMatchesShownPerFile
+    QList<TextMatch> matches; // the first ones, as many as are shown
     qsizetype total = 0;      // all the matches in the file
 };
 
+// Matches described for showing, in one file and in a whole search (beyond them they are counted):
+// a list of millions of lines helps nobody and would keep the window busy building it.
 constexpr int kMatchesShownPerFile = 1000;
+constexpr int kMatchesShownInAll = 10000;
 constexpr qint64 kDefaultSizeLimit = qint64(16) << 20;
 
-// Reads, checks and searches one file. A file over `sizeLimit` bytes is not read.
-FileMatches searchFile(const QString &path, const QRegularExpression &expression, qint64 sizeLimit);
+// Reads, checks and searches one file, describing at most `shown` matches. A file over `sizeLimit`
+// bytes is not read.
+FileMatches searchFile(const QString &path, const QRegularExpression &expression, qint64 sizeLimit,
+                       int shown = kMatchesShownPerFile);
 
 struct FileSearchRequest
 {
@@ -100,6 +105,7 @@ struct FileSearchRequest
     QString patterns;
     bool subfolders = true;
     qint64 sizeLimit = kDefaultSizeLimit;
+    int shownInAll = kMatchesShownInAll;
 };
 
 struct FileSearchSummary

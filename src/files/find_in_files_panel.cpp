@@ -55,7 +55,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (!index.parent().isValid()) {
+        if (!index.data(LineRole).isValid()) { // a file, or the count of matches not shown
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -347,7 +347,7 @@ void FindInFilesPanel::addFile(const FileMatches &file)
     }
     if (file.total > file.matches.size()) {
         auto *more = new QTreeWidgetItem;
-        more->setText(0, QStringLiteral("... a dalších výskytů: %1").arg(file.total - file.matches.size()));
+        more->setText(0, QStringLiteral("... dalších výskytů: %1").arg(file.total - file.matches.size()));
         more->setFlags(Qt::ItemIsEnabled);
         lines.append(more);
     }

@@ -308,6 +308,13 @@ void TestFileSearch::wholeRunCountsAndStops()
     QCOMPARE(summary.matches, qint64(2 + 1));
     QVERIFY(!summary.stopped);
 
+    // Past the matches shown in all, files still come with their counts.
+    QList<int> shown;
+    sink.fileMatched = [&](const FileMatches &file) { shown << int(file.matches.size()) << int(file.total); };
+    request.shownInAll = 1;
+    runFileSearch(request, expression(QStringLiteral("needle")), sink, stop);
+    QCOMPARE(shown, (QList<int>{1, 2, 0, 1}));
+
     // Stopped before it began: nothing is searched and the summary says so.
     matched.clear();
     stop = true;
