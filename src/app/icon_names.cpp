@@ -53,6 +53,7 @@ const IconName kIconNames[] = {
     {"Datum", "view-calendar-day"},
     {"Hledat1", "edit-find"},
     {"JdiNaRadek", "go-jump"},
+    {"HledatVSouborech", "edit-find-replace"},
     {"Vybratvse", "edit-select-all"},
     // "Fo&rmát"
     {"Pismo", "preferences-desktop-font"},

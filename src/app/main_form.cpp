@@ -11,6 +11,7 @@
 #include "app/status_bar_observer.h"
 #include "files/document_manager.h"
 #include "files/file_commands.h"
+#include "files/find_in_files_panel.h"
 #include "files/recent_files_menu.h"
 #include "app/palette_control.h"
 #include "app/ruler.h"
@@ -92,6 +93,7 @@ void TMainForm::registerCommands()
     add("Panel_barevClick", [this] { Panel_barevClick(); });
     add("Panel_zdrojuClick", [this] { Panel_zdrojuClick(); });
     add("PanelrychlevkladaniClick", [this] { PanelrychlevkladaniClick(); });
+    add("HledatVSouborechClick", [this] { HledatVSouborechClick(); });
     add("FastPaste_MenuClick", [this] { PanelrychlevkladaniClick(); });
     add("Vlevo_PanelZdrojuClick", [this] { dockFilePanel(Qt::LeftDockWidgetArea); });
     add("Vpravo_PanelZdrojuClick", [this] { dockFilePanel(Qt::RightDockWidgetArea); });
@@ -120,7 +122,7 @@ void TMainForm::registerCommands()
 
 QDockWidget *TMainForm::dock(const QString &objectName) const
 {
-    for (QDockWidget *dock : {m_docks.palette, m_docks.quickInsert, m_docks.filePanel, m_docks.colourBar})
+    for (QDockWidget *dock : {m_docks.palette, m_docks.quickInsert, m_docks.filePanel, m_docks.colourBar, m_docks.findInFiles})
         if (dock && dock->objectName() == objectName)
             return dock;
     return nullptr;
@@ -230,6 +232,16 @@ void TMainForm::buildDocks()
     paintColourBarIcons(colourBar);
     colourDock->setWidget(colourBar);
     addDockWidget(Qt::BottomDockWidgetArea, colourDock);
+
+    auto *findDock = m_docks.findInFiles = new QDockWidget(QStringLiteral("Hledat v souborech"), this);
+    findDock->setObjectName(QStringLiteral("TBToolbar_HledatVSouborech"));
+    findDock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
+    findDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    m_findInFiles = new FindInFilesPanel(*m_documents, findDock);
+    findDock->setWidget(m_findInFiles);
+    addDockWidget(Qt::BottomDockWidgetArea, findDock);
+    splitDockWidget(findDock, colourDock, Qt::Vertical); // the colour bar stays at the very bottom
+    findDock->hide();
 
     // Closing a dock with its own button keeps the menu's check mark in step.
     connect(fileDock, &QDockWidget::visibilityChanged, this, [this](bool) { updateViewMarks(); });

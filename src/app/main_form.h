@@ -13,6 +13,7 @@ class QDockWidget;
 class QMdiArea;
 class QMenu;
 class DocumentManager;
+class FindInFilesPanel;
 class PaletteControl;
 class VelinorStatusBar;
 
@@ -67,6 +68,7 @@ private:
     void Panel_barevClick();
     void Panel_zdrojuClick();
     void PanelrychlevkladaniClick();
+    void HledatVSouborechClick();
     void dockFilePanel(Qt::DockWidgetArea area);
     void modePanelPressed();
     // The hint panel's long hint; `dialog` is the dialog it came from, if any.
@@ -79,6 +81,7 @@ private:
         QDockWidget *quickInsert = nullptr;
         QDockWidget *filePanel = nullptr;
         QDockWidget *colourBar = nullptr;
+        QDockWidget *findInFiles = nullptr; // hidden until "Hledat v souborech ..."
     };
     // The view items' marks that are state of their own: a palette tab's item follows its tab,
     // but "Zobrazit" marks or clears them all whatever the tabs show; the editor marks are the
@@ -98,6 +101,7 @@ private:
     QMdiArea *m_mdiArea = nullptr;
     VelinorStatusBar *m_statusBar = nullptr;
     PaletteControl *m_palette = nullptr;
+    FindInFilesPanel *m_findInFiles = nullptr;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_windowListActions;
     DocumentManager *m_documents = nullptr;

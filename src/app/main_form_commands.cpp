@@ -7,6 +7,7 @@
 #include "app/ruler.h"
 #include "base/program_folder.h"
 #include "editor/syntax_edit.h"
+#include "files/find_in_files_panel.h"
 
 #include <QDesktopServices>
 #include <QDockWidget>
@@ -60,6 +61,13 @@ void TMainForm::Panel_zdrojuClick()
 void TMainForm::PanelrychlevkladaniClick()
 {
     flipDock(m_docks.quickInsert);
+}
+
+void TMainForm::HledatVSouborechClick()
+{
+    m_docks.findInFiles->show();
+    m_docks.findInFiles->raise();
+    m_findInFiles->prepare();
 }
 
 void TMainForm::dockFilePanel(Qt::DockWidgetArea area)

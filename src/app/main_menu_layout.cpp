@@ -125,6 +125,9 @@ const std::vector<MenuEntry> &mainMenuLayout()
             separator(),
             submenu("Hledat1", "Hl&edat", {
                 item("JdiNaRadek", "Jdi na řádek ...", "Alt+G", "", "JdiNaRadekClick"),
+                separator(),
+                item("HledatVSouborech", "Hledat v souborech ...", "Shift+Ctrl+E",
+                     "Hledat v souborech|Hledá a nahrazuje text v souborech složky", "HledatVSouborechClick"),
             }),
             separator(),
             item("Vybratvse", "V&ybrat vše", "Ctrl+A", "", "VybratvseClick"),

@@ -65,6 +65,7 @@ QString ProgramFolder::relativeName(ProgramFile which)
     case ProgramFile::LocalLinkFile: return QStringLiteral("setup/local_link.ini");
     case ProgramFile::RecentFilesList: return QStringLiteral("setup/naposledy.txt");
     case ProgramFile::DiskChangesFile: return QStringLiteral("setup/zmeny_na_disku.ini");
+    case ProgramFile::FindInFilesState: return QStringLiteral("setup/hledani_v_souborech.ini");
     case ProgramFile::ProjectFolder: return QStringLiteral("projekty");
     case ProgramFile::RecoveryFolder: return QStringLiteral("recovery");
     case ProgramFile::HelpFolder: return QStringLiteral("help");

@@ -10,6 +10,7 @@ enum class ProgramFile {
     LocalLinkFile, // setup/local_link.ini
     RecentFilesList, // setup/naposledy.txt, the files of "Naposledy otevřené"
     DiskChangesFile, // setup/zmeny_na_disku.ini, whether files changed by other programs reload unasked
+    FindInFilesState, // setup/hledani_v_souborech.ini, what "Hledat v souborech" last searched for
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/
