@@ -7,7 +7,7 @@
  * "<first paint ms> <cpu ms>": from the key press to the first drawing in WINDOW (or a window inside
  * it) after it,
  * and the processor time PID used from the key press until it was idle again (no drawing and
- * almost no processor time for a while). Drawing narrower or lower than a few pixels does not
+ * little processor time for a while: a blinking caret costs some). Drawing narrower or lower than a few pixels does not
  * count as a paint. The next key is pressed once the program is idle. The word
  * "idle" in place of a key presses nothing and prints nothing: it waits until the program is idle
  * (after opening a file, for instance).
@@ -24,7 +24,7 @@
 #include <strings.h>
 #include <time.h>
 
-enum { kSmallestPaint = 8, kLongestBlinkMs = 700, kQuietMs = 250, kQuietCpuMs = 3, kLongestWaitMs = 60000 };
+enum { kSmallestPaint = 8, kLongestBlinkMs = 700, kQuietMs = 250, kQuietCpuMs = 40, kLongestWaitMs = 180000 };
 
 static double nowMs(void)
 {
