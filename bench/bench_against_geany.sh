@@ -70,11 +70,12 @@ start() {
   [[ -n "$window" ]] || { echo "bench_against_geany: $program shows no window" >&2; exit 1; }
   sleep 0.5 # maximised
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  "$timer" "$pid" "$window" idle
+  "$timer" "$pid" "$window" idle || true
 }
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; pid=; }
 # "<first paint ms> <cpu ms>" lines of paint_timer, one per key, on one line with the key's name.
-keys() { "$timer" "$pid" "$window" "$@" | paste -sd' '; }
+# A program that never goes idle gets "-" for the keys left.
+keys() { { "$timer" "$pid" "$window" "$@" || true; } | paste -sd' '; }
 
 for _ in $(seq 1 "$runs"); do
   for program in $programs; do

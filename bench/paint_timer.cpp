@@ -24,7 +24,7 @@
 #include <strings.h>
 #include <time.h>
 
-enum { kSmallestPaint = 8, kLongestBlinkMs = 700, kQuietMs = 250, kQuietCpuMs = 40, kLongestWaitMs = 180000 };
+enum { kSmallestPaint = 8, kLongestBlinkMs = 700, kQuietMs = 250, kQuietCpuMs = 40, kLongestWaitMs = 120000 };
 
 static double nowMs(void)
 {
@@ -80,7 +80,9 @@ static int mainThreadSleeps(int pid)
 /* Damage is reported for the window drawn into, not for its parents: every window of the tree. */
 static void watchDrawing(Display *display, Window window)
 {
-    XDamageCreate(display, window, XDamageReportRawRectangles);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) && attributes.c_class == InputOutput)
+        XDamageCreate(display, window, XDamageReportRawRectangles);
     Window root, parent, *children = NULL;
     unsigned int count = 0;
     if (XQueryTree(display, window, &root, &parent, &children, &count)) {
@@ -180,7 +182,11 @@ int main(int argc, char **argv)
             if ((painted >= 0 || !pressesKey) && now - lastActivity >= kQuietMs)
                 break;
             if (now - pressed > kLongestWaitMs) {
-                fprintf(stderr, "paint_timer: no answer to %s\n", argv[k]);
+                /* Never idle: the key's figures are unknown, and so are the next keys'. */
+                fprintf(stderr, "paint_timer: %s was not followed by idle\n", argv[k]);
+                for (; k < argc; ++k)
+                    if (strcmp(argv[k], "idle") != 0)
+                        printf("- -\n");
                 return 1;
             }
             struct timespec pause = {0, 2000000};
