@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a desktop (a virtual X server with a window manager), timed from outside:
-# - start-up: from exec to the main window's map event (watched with xev) and to the first idle;
+# - start-up: from exec to the main window's map event (watched with xev) and to the first idle,
+#   with the peak memory and the private and shared memory resident at that idle;
 # - opening a 10 MB and a 50 MB page and a 1 MB single-line stylesheet: from the Enter key in the
 #   open dialog to the program going idle, with the peak memory after opening;
 # - the first and later keystrokes at the top and at the end of each file.
@@ -20,22 +21,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/pages"
 cp "$build/velinor" "$work/program/"
 
-# Czech HTML in windows-1250 with CRLF breaks, about N MB; and one megabyte of minified CSS on a line.
-page() {
-  perl -e 'my $czech = "P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1belsk\xe9 \xf3dy";
-           print "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<body>\r\n";
-           my ($size, $row) = (0, 0);
-           while ($size < $ARGV[0] * 1000000) {
-             my $line = "  <p class=\"r" . ($row % 97) . "\">$czech &amp; $row</p>\r\n";
-             print $line; $size += length $line; $row++;
-           }
-           print "</body>\r\n</html>\r\n";' "$1"
-}
+source "$(dirname "$0")/pages.sh"
 page 10 > "$work/pages/page10.html"
 page 50 > "$work/pages/page50.html"
-perl -e 'my $s = ""; for (my $r = 0; length $s < 1000000; $r++) {
-           $s .= ".r$r\{color:#" . sprintf("%06X", $r % 0xFFFFFF) . ";margin:0 " . ($r % 17) . "px}" }
-         print "$s\n";' > "$work/pages/line1.css"
+css_line > "$work/pages/line1.css"
 
 cat > "$work/measure.sh" <<'MEASURE'
 #!/usr/bin/env bash
@@ -112,7 +101,10 @@ start() {
   idle=$(( $(awk '$1 == "idle" { print $2; exit }' "$probe") - started ))
   kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null || true
   watcher=
-  echo "startup $map $idle $(peak_after 0)"
+  # Private pages are this program's own; shared ones (libraries, fonts, the icon theme) are shared
+  # with every other program that maps them.
+  echo "startup $map $idle $(peak_after 0)" \
+       "$(awk '/^Private/ { p += $2 } /^Shared/ { s += $2 } END { printf "%.1f %.1f", p / 1024, s / 1024 }' "/proc/$pid/smaps_rollup")"
   main=$(find_window "^Velinor 1.0")
   xdotool windowactivate --sync "$main" 2>/dev/null || true
 }
@@ -168,7 +160,9 @@ timed() {
 echo "start-up over $runs runs (medians): exec to mapped window" \
      "$(awk '$1 == "startup" { print $2 }' "$work/results" | median) ms, exec to first idle" \
      "$(awk '$1 == "startup" { print $3 }' "$work/results" | median) ms, idle peak memory" \
-     "$(awk '$1 == "startup" { print $4 }' "$work/results" | median) MiB"
+     "$(awk '$1 == "startup" { print $4 }' "$work/results" | median) MiB; resident then: private" \
+     "$(awk '$1 == "startup" { print $5 }' "$work/results" | median) MiB, shared" \
+     "$(awk '$1 == "startup" { print $6 }' "$work/results" | median) MiB"
 for file in page10.html page50.html line1.css; do
   echo "$file ($(( $(stat -c %s "$work/pages/$file") / 1000000 )) MB): Enter in the open dialog to idle $(timed "$file" 3)," \
        "peak memory $(column "$file" 4) MiB"

@@ -11,6 +11,7 @@ packages=(
   libqscintilla2-qt6-dev
   qt6-webengine-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
+  libxdamage-dev libxtst-dev  # bench/paint_timer: keys and paints timed from outside (make bench)
   dbus-daemon  # a private session bus for the screenshot portal test
   # The eyedropper on a real Wayland desktop: a headless compositor, the screenshot portal with its
   # wlr and gtk back ends, PipeWire, Qt's Wayland platform, typing and screen reading for the test.

@@ -29,6 +29,8 @@ SyntaxEdit::SyntaxEdit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETMARGINLEFT, 0UL, static_cast<long>(kTextMargin));
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+    // A jump far down a large document paints at once; the text above it is styled in idle time.
+    SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(SC_IDLESTYLING_TOVISIBLE));
     setAutoIndent(true);
     setEdgeMode(EdgeLine);
     setEdgeColumn(80);

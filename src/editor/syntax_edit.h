@@ -152,6 +152,8 @@ private:
 
     // syntax_edit_view.cpp
     void updateGutter();
+    // Styles the lines on screen ahead of the component's idle styling after a jump far down.
+    void styleLinesOnScreen();
 
     // syntax_edit_keys.cpp
     void removeTextChangingStockKeys();

@@ -24,6 +24,31 @@ void SyntaxEdit::setHighlighter(Highlighter highlighter)
     updateGutter();
 }
 
+void SyntaxEdit::styleLinesOnScreen()
+{
+    // The component styles in idle time (SC_IDLESTYLING_TOVISIBLE): after a jump far down it paints
+    // at once and styles the text above a piece at a time, the lines on screen left plain until
+    // it gets there. Those lines are styled here before the paint instead, from the few lines above
+    // them: every highlighter is back in its plain state within them in a page (a tag or a rule
+    // ends). The component's own styling, when it arrives, keeps these styles unless the text
+    // further up said otherwise (a comment or script still open), and then corrects them.
+    constexpr long kLeadInLines = 200;
+    const long styled = SendScintilla(SCI_GETENDSTYLED);
+    const long firstVisible = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long firstLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible));
+    const long lastLine = std::min(
+        SendScintilla(SCI_GETLINECOUNT) - 1,
+        SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible + SendScintilla(SCI_LINESONSCREEN) + 1)));
+    const long visibleEnd = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lastLine));
+    const long styledLine = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(styled));
+    if (styled >= visibleEnd || firstLine - styledLine <= kLeadInLines)
+        return; // the component styles this little at once itself
+    const long from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine - kLeadInLines));
+    SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(from), visibleEnd);
+    // The text above still waits for the idle styling.
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(styled), 0L);
+}
+
 void SyntaxEdit::setHtmlTokenColours(HtmlTokenClass tokenClass, const std::optional<Rgb> &background,
                                      const std::optional<Rgb> &foreground)
 {
@@ -138,6 +163,7 @@ bool SyntaxEdit::isOverwriteMode() const
 
 void SyntaxEdit::paintEvent(QPaintEvent *event)
 {
+    styleLinesOnScreen();
     QsciScintilla::paintEvent(event);
     if (!m_nonPrintableVisible)
         return;

@@ -73,6 +73,8 @@ private slots:
     void editorPasteSplitsLines();
     void editorHighlighters();
     void editorViewGeometry();
+    void jumpPaintsBeforeStylingTheTextAbove_data();
+    void jumpPaintsBeforeStylingTheTextAbove();
     void editorInsertKeyTogglesOverwrite();
     void badInputNeverCrashes();
     void accessibleTextUsesCharacterOffsets();
@@ -331,6 +333,59 @@ void TestEditor::editorHighlighters()
     QVERIFY(html->defaultColor(QsciLexerHTML::Tag) != QColor(Qt::black));
     editor.setHtmlTokenColours(HtmlTokenClass::Value, std::nullopt, Rgb{0, 0x80, 0xFF});
     QCOMPARE(html->color(QsciLexerHTML::HTMLDoubleQuotedString), QColor(0, 0x80, 0xFF));
+}
+
+void TestEditor::jumpPaintsBeforeStylingTheTextAbove_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<bool>("rightAtOnce"); // the lines on screen get their final colours at once
+    QTest::newRow("page text") << QString() << true;
+    // A comment left open at the top reaches the lines on screen: they are corrected once the
+    // styling in idle time arrives.
+    QTest::newRow("a comment open from the top") << QStringLiteral("<!--") << false;
+}
+
+void TestEditor::jumpPaintsBeforeStylingTheTextAbove()
+{
+    QFETCH(QString, opening);
+    QFETCH(bool, rightAtOnce);
+    QString text = opening + QStringLiteral("<html>\n<body>\n");
+    for (int row = 0; row < 30000; ++row)
+        text += QStringLiteral("  <p class=\"r%1\">Příliš žluťoučký kůň &amp; %1</p>\n").arg(row);
+    text += QStringLiteral("</body>\n</html>\n");
+    const auto stylesOf = [](SyntaxEdit &editor, long from, long to) {
+        QByteArray styles;
+        for (long position = from; position < to; ++position)
+            styles += char(editor.SendScintilla(SyntaxEdit::SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+        return styles;
+    };
+    SyntaxEdit reference;
+    reference.setText(text);
+    reference.SendScintilla(SyntaxEdit::SCI_COLOURISE, 0UL, -1L);
+
+    SyntaxEdit editor;
+    editor.resize(600, 300);
+    editor.setText(text);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setCaretLine(editor.lineCount()); // as Ctrl+End does
+    editor.viewport()->repaint();
+    const long firstShown = editor.SendScintilla(SyntaxEdit::SCI_POSITIONFROMLINE,
+                                                 static_cast<unsigned long>(editor.SendScintilla(SyntaxEdit::SCI_GETFIRSTVISIBLELINE)));
+    const long length = editor.SendScintilla(SyntaxEdit::SCI_GETLENGTH);
+    QVERIFY2(firstShown > length / 2, "the jump shows the end");
+    // Painted with the text above not yet styled...
+    QVERIFY(editor.SendScintilla(SyntaxEdit::SCI_GETENDSTYLED) < length / 2);
+    // ...the lines on screen are styled: as the whole text styled gives them, or at least not plain.
+    const QByteArray shownAtOnce = stylesOf(editor, firstShown, length);
+    const QByteArray expected = stylesOf(reference, firstShown, length);
+    if (rightAtOnce)
+        QCOMPARE(shownAtOnce, expected);
+    else
+        QVERIFY(shownAtOnce != expected && shownAtOnce != QByteArray(shownAtOnce.size(), '\0'));
+    // Idle time styles the rest, and the lines on screen end as the whole text styled gives them.
+    QTRY_VERIFY_WITH_TIMEOUT(editor.SendScintilla(SyntaxEdit::SCI_GETENDSTYLED) >= length, 20000);
+    QCOMPARE(stylesOf(editor, firstShown, length), expected);
 }
 
 void TestEditor::editorViewGeometry()
