@@ -86,6 +86,8 @@ SyntaxEdit::SyntaxEdit(QWidget *parent) : QsciScintilla(parent)
     });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *text, int length, int linesAdded, int, int, int, int, int) {
+                if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
+                    m_lineEndMarks.textChanged();
                 onModified(position, type, text, length, linesAdded);
             });
     // The first change after the text was set, loaded or its flag cleared.

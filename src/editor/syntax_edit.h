@@ -4,6 +4,7 @@
 #include "base/text_file.h"
 #include "editor/editor_keys.h"
 #include "editor/highlighters.h"
+#include "editor/line_end_marks.h"
 #include "editor/text_document.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -201,6 +202,7 @@ private:
     // An empty component holds no line until it is edited; after that, one empty line.
     bool m_noLines = true;
     bool m_nonPrintableVisible = false;
+    LineEndMarks m_lineEndMarks;
     bool m_lineNumbersVisible = true;
     bool m_gutterVisible = true;
     bool m_reportsTextChanges = true; // the component's default: every change reported

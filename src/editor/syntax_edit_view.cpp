@@ -18,6 +18,7 @@ constexpr int kGutterWidthWithoutNumbers = 16;
 void SyntaxEdit::setHighlighter(Highlighter highlighter)
 {
     m_highlighter = highlighter;
+    m_lineEndMarks.forget();
     // Setting a lexer styles the whole text at once; the one already set styles text as it shows.
     if (lexer() != m_lexers[int(highlighter)])
         setLexer(m_lexers[int(highlighter)]);
@@ -105,6 +106,7 @@ int SyntaxEdit::gutterWidth() const
 
 void SyntaxEdit::setEditorFont(const QFont &requested)
 {
+    m_lineEndMarks.forget();
     // The component sizes fonts by points only.
     QFont font = requested;
     if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
@@ -169,5 +171,5 @@ void SyntaxEdit::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(viewport());
     painter.setFont(m_font);
-    paintLineEndMarks(*this, painter, lineEndMark(m_lineBreak));
+    m_lineEndMarks.paint(*this, painter, lineEndMark(m_lineBreak));
 }

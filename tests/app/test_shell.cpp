@@ -528,6 +528,16 @@ void TestShell::lineEndMarks()
     const int width = blockWidth();
     QVERIFY2(qAbs(width - expected) <= 3, qPrintable(QStringLiteral("%1 against %2").arg(width).arg(expected)));
 
+    // The mark follows the line's end when the text or the font changes (where the ends are is
+    // remembered from one paint to the next).
+    editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 2UL, "xyz");
+    QVERIFY2(qAbs(blockWidth() - expected) <= 3, "the mark stayed where the line ended before typing");
+    QFont larger = editor.editorFont();
+    larger.setPointSize(larger.pointSize() + 8);
+    editor.setEditorFont(larger);
+    const int largerExpected = QFontMetrics(editor.editorFont()).horizontalAdvance(mark) + 4;
+    QVERIFY2(qAbs(blockWidth() - largerExpected) <= 3, "the mark stayed where the line ended in the smaller font");
+
     // Hidden with the other non-printable characters.
     editor.setNonPrintableVisible(false);
     QCOMPARE(blockWidth(), 0);
