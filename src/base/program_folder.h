@@ -9,6 +9,7 @@ enum class ProgramFile {
     EmailFile,     // setup/email.ini
     LocalLinkFile, // setup/local_link.ini
     RecentFilesList, // setup/naposledy.txt, the files of "Naposledy otevřené"
+    PageCheckSettings, // setup/kontrola_stranky.ini, which parts of the page check run
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/
