@@ -116,12 +116,14 @@ int main(int argc, char *argv[])
     dock.resize(1000, 250);
     editor->setFocus();
     QApplication::processEvents();
+    // Keys typed while the worker runs go to the last line, away from the findings; the list says
+    // that the text changed meanwhile. The buffer's gap moves there with the first keys.
+    editor->setCaretLine(editor->lineCount());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(editor, Qt::Key_X);
 
-    std::vector<double> starts, totals, keys, longestKeys, pauses;
+    std::vector<double> starts, totals, keys, longestKeys, pauses, quietTotals;
     for (int run = 0; run < 3; ++run) {
-        // Keys typed while the worker runs go to the last line, away from the findings; the list
-        // says when the text changed meanwhile.
-        editor->setCaretLine(editor->lineCount());
         QElapsedTimer total;
         total.start();
         dock.check(document);
@@ -157,11 +159,12 @@ int main(int argc, char *argv[])
         dock.check(document);
         while (dock.isChecking())
             QTest::qWait(1);
+        quietTotals.push_back(clock.nsecsElapsed() / 1e6);
         QTest::qWait(5);
         pauses.push_back(longest);
     }
-    std::printf("F9 to the findings shown, typing meanwhile: %.0f ms; the GUI thread's part at the start %.1f ms "
-                "(the text copied)\n", median(totals), median(starts));
+    std::printf("F9 to the findings shown: %.0f ms, %.0f ms typing meanwhile; the GUI thread's part at the start "
+                "%.1f ms (the text copied)\n", median(quietTotals), median(totals), median(starts));
     std::printf("a key typed while the check runs: median %.2f ms, longest %.2f ms\n", median(keys), median(longestKeys));
     std::printf("the longest pause of the event loop during a check: %.0f ms (findings listed and marked: %d)\n",
                 median(pauses), dock.findingList()->model()->rowCount());
