@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   qt6-qpa-plugins qt6-image-formats-plugins
   libqscintilla2-qt6-dev
+  libtidy-dev  # HTML Tidy's library: the page check
   qt6-webengine-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
   libxdamage-dev libxtst-dev  # bench/paint_timer: keys and paints timed from outside (make bench)

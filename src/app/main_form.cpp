@@ -6,6 +6,7 @@
 #include "app/layout_records.h"
 #include "app/main_window_builder.h"
 #include "app/mdi_arrangement.h"
+#include "app/page_check_dock.h"
 #include "app/command_modules.h"
 #include "app/editing_commands.h"
 #include "app/status_bar_observer.h"
@@ -111,6 +112,9 @@ void TMainForm::registerCommands()
         }
     });
     add("NapovedakprostrediClick", [this] { NapovedakprostrediClick(); });
+    m_commands.add(QStringLiteral("ZkontrolovatStrankuClick"), CommandRegistry::Target::Document,
+                   [this](const CommandContext &context) { m_pageCheck->check(context.window); });
+    add("DalsiNalezKontrolyClick", [this] { m_pageCheck->goToNextFinding(); });
     for (const PaletteTab &tab : paletteLayout()) {
         const int index = int(&tab - paletteLayout().data());
         add(tab.viewCommand, [this, index] { togglePaletteTab(index); });
@@ -122,7 +126,8 @@ void TMainForm::registerCommands()
 
 QDockWidget *TMainForm::dock(const QString &objectName) const
 {
-    for (QDockWidget *dock : {m_docks.palette, m_docks.quickInsert, m_docks.filePanel, m_docks.colourBar, m_docks.findInFiles})
+    for (QDockWidget *dock : {m_docks.palette, m_docks.quickInsert, m_docks.filePanel, m_docks.colourBar,
+                              m_docks.findInFiles, static_cast<QDockWidget *>(m_pageCheck)})
         if (dock && dock->objectName() == objectName)
             return dock;
     return nullptr;
@@ -242,6 +247,9 @@ void TMainForm::buildDocks()
     addDockWidget(Qt::BottomDockWidgetArea, findDock);
     splitDockWidget(findDock, colourDock, Qt::Vertical); // the colour bar stays at the very bottom
     findDock->hide();
+    m_pageCheck = new PageCheckDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck, Qt::Vertical); // under the colour bar, full width
+    m_pageCheck->hide();
 
     // Closing a dock with its own button keeps the menu's check mark in step.
     connect(fileDock, &QDockWidget::visibilityChanged, this, [this](bool) { updateViewMarks(); });

@@ -14,11 +14,12 @@ class QMdiArea;
 class QMenu;
 class DocumentManager;
 class FindInFilesPanel;
+class PageCheckDock;
 class PaletteControl;
 class VelinorStatusBar;
 
 // The main window: a frame of document windows with the menus, the standard toolbar, the four
-// docks (palette, quick insert, file panel, colour bar) and the status bar. Its own commands are
+// docks (palette, quick insert, file panel, colour bar), the page check's list and the status bar. Its own commands are
 // the panels' and the windows' arrangement; the documents belong to the document manager.
 class TMainForm : public QMainWindow
 {
@@ -39,6 +40,7 @@ public:
     // A control the window built, by its object name (nothing when it has none such).
     QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
     QDockWidget *dock(const QString &objectName) const;
+    PageCheckDock *pageCheck() const { return m_pageCheck; }
 
     // The environment help (help/napoveda.html opened by the desktop).
     void NapovedakprostrediClick();
@@ -97,6 +99,7 @@ private:
     CommandRegistry m_commands;
     QHash<QString, QAction *> m_actions; // every action the builder made, by object name
     Docks m_docks;
+    PageCheckDock *m_pageCheck = nullptr; // hidden until the first check
     ViewState m_view;
     QMdiArea *m_mdiArea = nullptr;
     VelinorStatusBar *m_statusBar = nullptr;

@@ -191,6 +191,11 @@ const std::vector<MenuEntry> &mainMenuLayout()
                     item("stinovani_textu", "Stínování textu", "stinovani_textuClick"),
                 }),
             }),
+            separator(),
+            item("ZkontrolovatStranku", "&Zkontrolovat stránku", "F9",
+                 "Zkontroluje značky a odkazy stránky; text nemění", "ZkontrolovatStrankuClick"),
+            item("DalsiNalezKontroly", "Další nález kontroly", "Shift+F9",
+                 "Přejde na další nález kontroly stránky", "DalsiNalezKontrolyClick"),
         }),
 
         submenu("HTML", "&HTML", "Nabídka HTML", {

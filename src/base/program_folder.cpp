@@ -66,6 +66,7 @@ QString ProgramFolder::relativeName(ProgramFile which)
     case ProgramFile::RecentFilesList: return QStringLiteral("setup/naposledy.txt");
     case ProgramFile::DiskChangesFile: return QStringLiteral("setup/zmeny_na_disku.ini");
     case ProgramFile::FindInFilesState: return QStringLiteral("setup/hledani_v_souborech.ini");
+    case ProgramFile::PageCheckSettings: return QStringLiteral("setup/kontrola_stranky.ini");
     case ProgramFile::ProjectFolder: return QStringLiteral("projekty");
     case ProgramFile::RecoveryFolder: return QStringLiteral("recovery");
     case ProgramFile::HelpFolder: return QStringLiteral("help");

@@ -39,10 +39,11 @@ SyntaxEdit::SyntaxEdit(QWidget *parent) : QsciScintilla(parent)
     setMarginWidth(2, 0);
     // Bookmarks 0 to 9 show their digit in a margin of their own, there while any is set.
     SendScintilla(SCI_SETMARGINTYPEN, static_cast<unsigned long>(kBookmarkMargin), static_cast<long>(SC_MARGIN_SYMBOL));
-    SendScintilla(SCI_SETMARGINMASKN, static_cast<unsigned long>(kBookmarkMargin), static_cast<long>(kBookmarkMask));
+    SendScintilla(SCI_SETMARGINMASKN, static_cast<unsigned long>(kBookmarkMargin), static_cast<long>(kMarginMarkMask));
     SendScintilla(SCI_SETMARGINMASKN, static_cast<unsigned long>(kLineNumberMargin), 0L);
     for (int bookmark = 0; bookmark < kBookmarkCount; ++bookmark)
         SendScintilla(SCI_MARKERDEFINE, static_cast<unsigned long>(bookmark), static_cast<long>(SC_MARK_CHARACTER + '0' + bookmark));
+    defineCheckMarker();
     removeTextChangingStockKeys();
 
     // Sizes in points: the component takes a font's point size (11 px and 13 px at 96 dpi).
@@ -144,6 +145,8 @@ void SyntaxEdit::configureDocument()
 
 void SyntaxEdit::onModified(int position, int modificationType, const char *, int length, int linesAdded)
 {
+    if (m_hasCheckMarks && (modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+        unmarkChangedLines(position, length, modificationType & SC_MOD_BEFOREDELETE);
     if (m_silentChanges > 0)
         return;
     if (modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) {
@@ -484,6 +487,7 @@ void SyntaxEdit::replaceAllText(const SplitText &split)
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1)); // bookmarks belong to the old text
+    m_hasCheckMarks = false;
     if (!split.utf8.isEmpty())
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(split.utf8.size()), split.utf8.constData());
     SendScintilla(SCI_EMPTYUNDOBUFFER);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 class QsciLexer;
 
@@ -107,6 +108,15 @@ public:
     void setRightMargin(int column);
     int rightMargin() const;
     bool isOverwriteMode() const;
+
+    // Check marks: the lines (1-based) a page check found something on, marked in the bookmark
+    // margin until the next check or until the line's text changes. Each line's handle follows it
+    // as lines are added or taken away above it (-1 for a line the text does not have).
+    std::vector<int> setCheckMarks(const std::vector<int> &lines);
+    void clearCheckMarks();
+    bool hasCheckMarks() const;
+    // The line a mark stands on now; 0 once its line's text has changed.
+    int checkMarkLine(int handle) const;
     static constexpr int kTextMargin = 2; // pixels between the gutter and the text
 
 signals:
@@ -155,6 +165,10 @@ private:
     void updateGutter();
     // Styles the lines on screen ahead of the component's idle styling after a jump far down.
     void styleLinesOnScreen();
+
+    // syntax_edit_check_marks.cpp
+    void defineCheckMarker();
+    void unmarkChangedLines(long position, long length, bool deletion);
 
     // syntax_edit_keys.cpp
     void removeTextChangingStockKeys();
@@ -205,5 +219,6 @@ private:
     LineEndMarks m_lineEndMarks;
     bool m_lineNumbersVisible = true;
     bool m_gutterVisible = true;
+    bool m_hasCheckMarks = false;
     bool m_reportsTextChanges = true; // the component's default: every change reported
 };

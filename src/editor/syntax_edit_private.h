@@ -7,3 +7,7 @@ constexpr int kLineNumberMargin = 0;
 constexpr int kBookmarkMargin = 1;
 constexpr int kBookmarkCount = 10;
 constexpr int kBookmarkMask = (1 << kBookmarkCount) - 1;
+
+// A page check's marks share the bookmarks' margin (markers 0 to 9 are the bookmarks).
+constexpr int kCheckMarker = 11;
+constexpr int kMarginMarkMask = kBookmarkMask | (1 << kCheckMarker);

@@ -83,7 +83,7 @@ void SyntaxEdit::setGutterVisible(bool visible)
 
 void SyntaxEdit::updateGutter()
 {
-    setMarginWidth(kBookmarkMargin, m_gutterVisible && hasBookmarks() ? kGutterWidthWithoutNumbers : 0);
+    setMarginWidth(kBookmarkMargin, m_gutterVisible && (hasBookmarks() || hasCheckMarks()) ? kGutterWidthWithoutNumbers : 0);
     if (!m_gutterVisible) {
         setMarginWidth(kLineNumberMargin, 0);
         return;
