@@ -9,6 +9,7 @@ enum class ProgramFile {
     EmailFile,     // setup/email.ini
     LocalLinkFile, // setup/local_link.ini
     RecentFilesList, // setup/naposledy.txt, the files of "Naposledy otevřené"
+    FindMemoryFile, // setup/hledani.json, what the find bar looked for last and how
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/
