@@ -426,10 +426,13 @@ void DocumentSearcher::refreshMarks()
         current >= 0 ? std::optional<TextMatch>(m_matches[size_t(current)]) : std::nullopt;
     if (!m_marksStale && view == m_marked && currentMatch == m_markedCurrent)
         return;
-    const auto fill = [this](int indicator, const TextMatch &range, bool on) {
+    // The component ignores a range that reaches past the end of the text.
+    const qint64 length = m_editor->SendScintilla(Sci::SCI_GETLENGTH);
+    const auto fill = [this, length](int indicator, const TextMatch &range, bool on) {
+        const qint64 start = std::min(range.start, length);
         m_editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator);
-        m_editor->SendScintilla(on ? Sci::SCI_INDICATORFILLRANGE : Sci::SCI_INDICATORCLEARRANGE, arg(range.start),
-                                range.end - range.start);
+        m_editor->SendScintilla(on ? Sci::SCI_INDICATORFILLRANGE : Sci::SCI_INDICATORCLEARRANGE, arg(start),
+                                std::min(range.end, length) - start);
     };
     for (const TextMatch &range : m_marked)
         fill(kMatchIndicator, range, false);

@@ -123,7 +123,7 @@ void TestFind::findsWhatTheOptionsSay()
     const std::vector<TextMatch> matches = findMatches(subject, expression, {rangeStart, rangeEnd});
     QCOMPARE(matchedPieces(subject, matches), expected);
     // The UTF-16 search of the same options agrees on the whole text.
-    if (rangeStart == 0 && rangeEnd < 0 && QString::fromUtf8(subject).toUtf8() == subject) {
+    if (expression.isValid() && rangeStart == 0 && rangeEnd < 0 && QString::fromUtf8(subject).toUtf8() == subject) {
         QStringList pieces;
         auto all = expression.globalMatch(QString::fromUtf8(subject));
         while (all.hasNext()) {
@@ -175,6 +175,7 @@ void TestFind::replaceAllIsOneUndoStep()
         original += "<p class=\"r" + QByteArray::number(i) + "\">kůň</p>\n";
     editor.setText(QString::fromUtf8(original));
     editor.clearModified();
+    original = editorText(editor); // the component keeps no break after the last line
     DocumentSearcher searcher(&editor);
     QSignalSpy replaced(&searcher, &DocumentSearcher::replacedAll);
     searcher.search({QStringLiteral("r(\\d+)\">(\\w+)"), false, false, true});
@@ -221,7 +222,7 @@ void TestFind::searchInSelectionWrapsWithNotice()
     QSignalSpy replaced(&searcher, &DocumentSearcher::replacedAll);
     searcher.replaceAll(QStringLiteral("X"));
     QVERIFY(replaced.wait(5000));
-    QCOMPARE(editorText(editor), QByteArray("ab\nX X\nX X\nab\n"));
+    QCOMPARE(editorText(editor), QByteArray("ab\nX X\nX X\nab"));
 }
 
 void TestFind::matchesFollowEdits()
@@ -344,7 +345,7 @@ void TestFind::findBarByKeys()
     QTest::keyClicks(bar->replaceField(), QStringLiteral("HORSE"));
     QTest::keyClick(bar->replaceField(), Qt::Key_Return);
     QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("1 z 2"));
-    QCOMPARE(editorText(*editor), QByteArray("kůň\nKůň a kůňský kůň\nkoňský HORSE\n"));
+    QCOMPARE(editorText(*editor), QByteArray("kůň\nKůň a kůňský kůň\nkoňský HORSE"));
 
     // A regular expression that does not compile says why, in place.
     bar->findChild<QCheckBox *>(QStringLiteral("RegularniVyraz_CheckBox"))->setChecked(true);
