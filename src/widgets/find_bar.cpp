@@ -57,8 +57,10 @@ FindBar::FindBar(SyntaxEdit *editor, QWidget *parent)
     m_findField->setObjectName(QStringLiteral("Hledat_Edit"));
     m_findField->setPlaceholderText(QStringLiteral("Hledaný text"));
     m_findField->setClearButtonEnabled(true);
+    m_findField->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
     m_replaceField = new QLineEdit(this);
     m_replaceField->setObjectName(QStringLiteral("Nahradit_Edit"));
+    m_replaceField->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
     m_replaceField->setPlaceholderText(QStringLiteral("Nahradit čím (\\1 nebo $1 je skupina výrazu)"));
     m_matchCase = barCheckBox(QStringLiteral("VelikostPismen_CheckBox"), QStringLiteral("Velká a malá písmena"), this);
     m_wholeWords = barCheckBox(QStringLiteral("CelaSlova_CheckBox"), QStringLiteral("Celá slova"), this);
@@ -93,17 +95,19 @@ FindBar::FindBar(SyntaxEdit *editor, QWidget *parent)
     findLabel->setBuddy(m_findField);
     grid->addWidget(findLabel, 0, 0);
     grid->addWidget(m_findField, 0, 1);
+    // Row by row: the text and the way through the matches, the replacement and its buttons, the
+    // options with the notice beside them; the fields take the width that is left.
     auto *findRow = new QHBoxLayout;
     findRow->addWidget(previous);
     findRow->addWidget(next);
     findRow->addWidget(m_count);
-    findRow->addWidget(m_matchCase);
-    findRow->addWidget(m_wholeWords);
-    findRow->addWidget(m_regularExpression);
-    findRow->addWidget(m_inSelection);
     findRow->addStretch();
     findRow->addWidget(closeButton);
     grid->addLayout(findRow, 0, 2);
+    auto *optionsRow = new QHBoxLayout;
+    for (QWidget *option : {m_matchCase, m_wholeWords, m_regularExpression, m_inSelection})
+        optionsRow->addWidget(option);
+    optionsRow->addWidget(m_notice, 1);
 
     m_replaceRow = new QWidget(this);
     auto *replaceLabel = new QLabel(QStringLiteral("Nahradit:"), this);
@@ -117,7 +121,7 @@ FindBar::FindBar(SyntaxEdit *editor, QWidget *parent)
     replaceRow->addWidget(replaceAll);
     replaceRow->addStretch();
     grid->addWidget(m_replaceRow, 1, 2);
-    grid->addWidget(m_notice, 2, 1, 1, 2);
+    grid->addLayout(optionsRow, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     m_replaceLabel = replaceLabel;
 
