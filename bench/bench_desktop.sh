@@ -4,7 +4,9 @@
 #   with the peak memory and the private and shared memory resident at that idle;
 # - opening a 10 MB and a 50 MB page and a 1 MB single-line stylesheet: from the Enter key in the
 #   open dialog to the program going idle, with the peak memory after opening;
-# - the first and later keystrokes at the top and at the end of each file.
+# - the first and later keystrokes at the top and at the end of each file;
+# - the find bar: a search of a 50 MB page and of a 1 MB line, typing with the matches marked, and
+#   replacing every match of a word in the 10 MB page, with its undo.
 # "Idle" is what the program reports with VELINOR_IDLE_PROBE: the time a key press arrived and the
 # time its event loop next ran out of work (input, posted events and repaints handled), with the
 # processor time it used meanwhile (a busy machine stretches the wall clock, not the processor
@@ -126,7 +128,41 @@ open_file() {
   echo "$(busy_after "$n") $(peak_after "$n")"
 }
 
+# Find and replace. The find bar (Ctrl+E) gets a word typed into it, its last letter timed: the
+# search of the whole file until the count is shown. Then a click puts the focus back in the text,
+# the matches still marked, and typed keys are timed as above. Replace all (Alt+Enter in the
+# replacement field of Ctrl+H) is timed until the program is idle again, then its undo (Ctrl+Z).
+find_in() {
+  local file=$1 word=$2 n found typing
+  start >/dev/null
+  open_file "$work/pages/$file" >/dev/null
+  key ctrl+e >/dev/null
+  n=$(lines); xdotool type --delay 30 "${word%?}"; settle "$n"
+  found=$(key "${word: -1}")
+  xdotool mousemove --window "$main" 420 330 click 1; sleep 0.3
+  typing=$(for _ in 1 2 3 4 5; do key x; done | median5)
+  stop
+  echo "find $file $found $typing"
+}
+replace_in() {
+  local file=$1 word=$2 replacement=$3 n replaced undone
+  start >/dev/null
+  open_file "$work/pages/$file" >/dev/null
+  key ctrl+h >/dev/null
+  n=$(lines); xdotool type --delay 30 "$word"; settle "$n"
+  key Tab >/dev/null
+  n=$(lines); xdotool type --delay 30 "$replacement"; settle "$n"
+  replaced=$(key alt+Return)
+  xdotool mousemove --window "$main" 420 330 click 1; sleep 0.3
+  undone=$(key ctrl+z)
+  stop
+  echo "replace $file $replaced $undone"
+}
+
 for _ in $(seq 1 "$runs"); do
+  find_in page50.html class
+  find_in line1.css margin
+  replace_in page10.html class trida
   for file in page10.html page50.html line1.css; do
     start
     read -r open peak < <(open_file "$work/pages/$file")
@@ -163,6 +199,18 @@ echo "start-up over $runs runs (medians): exec to mapped window" \
      "$(awk '$1 == "startup" { print $4 }' "$work/results" | median) MiB; resident then: private" \
      "$(awk '$1 == "startup" { print $5 }' "$work/results" | median) MiB, shared" \
      "$(awk '$1 == "startup" { print $6 }' "$work/results" | median) MiB"
+# A "wall:cpu" column of the find and replace lines.
+found() {
+  local all
+  all=$(awk -v k="$1" -v f="$2" -v c="$3" '$1 == k && $2 == f { print $c }' "$work/results")
+  echo "$(cut -d: -f1 <<< "$all" | median) ms (CPU $(cut -d: -f2 <<< "$all" | median) ms)"
+}
+echo "find bar: the last letter of \"class\" to the count shown on page50.html $(found find page50.html 3);" \
+     "keys typed with the matches marked $(found find page50.html 4)"
+echo "  \"margin\" on the 1 MB line of line1.css $(found find line1.css 3); keys typed on that line with the" \
+     "matches marked $(found find line1.css 4)"
+echo "  replace all of \"class\" in page10.html ($(grep -o class "$work/pages/page10.html" | wc -l) matches)" \
+     "$(found replace page10.html 3), its undo (one step) $(found replace page10.html 4)"
 for file in page10.html page50.html line1.css; do
   echo "$file ($(( $(stat -c %s "$work/pages/$file") / 1000000 )) MB): Enter in the open dialog to idle $(timed "$file" 3)," \
        "peak memory $(column "$file" 4) MiB"

@@ -9,6 +9,7 @@
 #include "app/startup_document.h"
 #include "core/command_registry.h"
 #include "editor/syntax_edit.h"
+#include "widgets/find_bar.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -214,3 +215,12 @@ void TChildForm::completionChosen(const QString &row)
     m_editor->insert(*insertText);
 }
 
+
+FindBar *TChildForm::findBar()
+{
+    if (!m_findBar) {
+        m_findBar = new FindBar(m_editor, this);
+        layout()->addWidget(m_findBar);
+    }
+    return m_findBar;
+}

@@ -8,6 +8,7 @@
 #include <array>
 
 class CompletionPopup;
+class FindBar;
 class QAction;
 class QMenu;
 class QTimer;
@@ -51,6 +52,9 @@ public:
     void showCompletionList();
     CompletionPopup *completionPopup() const { return m_completionPopup; }
 
+    // The find bar under the editor, made the first time it is asked for.
+    FindBar *findBar();
+
 signals:
     void completionListShown();
     void viewChanged();
@@ -70,6 +74,7 @@ private:
     QMenu *m_popup = nullptr;
     QTimer *m_completionTimer;
     CompletionPopup *m_completionPopup = nullptr;
+    FindBar *m_findBar = nullptr;
     std::array<QAction *, kDocumentLanguageCount> m_languageActions{};
     bool m_shown = false;
 };

@@ -1,5 +1,7 @@
 #include "app/idle_probe.h"
 
+#include "base/background_work.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -56,14 +58,19 @@ private:
         if (m_waiting)
             return;
         m_waiting = true;
-        QTimer::singleShot(0, this, [this] {
-            QTimer::singleShot(0, this, [this] {
-                m_waiting = false;
-                std::printf("idle %lld %ld %lld\n", QDateTime::currentMSecsSinceEpoch(), peakMemoryKiB(),
-                            cpuMilliseconds());
-                std::fflush(stdout);
-            });
-        });
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { reportWhenDone(); }); });
+    }
+
+    // Work handed to another thread (a search) counts as busy until its result is shown.
+    void reportWhenDone()
+    {
+        if (backgroundWorkRunning()) {
+            QTimer::singleShot(1, this, [this] { QTimer::singleShot(0, this, [this] { reportWhenDone(); }); });
+            return;
+        }
+        m_waiting = false;
+        std::printf("idle %lld %ld %lld\n", QDateTime::currentMSecsSinceEpoch(), peakMemoryKiB(), cpuMilliseconds());
+        std::fflush(stdout);
     }
 
     quint64 m_lastKey = 0;

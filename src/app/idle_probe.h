@@ -9,5 +9,6 @@ class QApplication;
 // processor time the program has used so far. The first "idle" follows start-up.
 // Idle means the event loop ran out of work: a zero timer fires only once the events that were
 // waiting (input, posted events, repaints) have been handled, and a second one after it catches
-// what the first round posted.
+// what the first round posted. Work handed to another thread (base/background_work.h) keeps the
+// program busy until its result has been shown.
 void installIdleProbe(QApplication &app);

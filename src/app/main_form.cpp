@@ -9,6 +9,7 @@
 #include "app/page_check_dock.h"
 #include "app/command_modules.h"
 #include "app/editing_commands.h"
+#include "app/find_commands.h"
 #include "app/status_bar_observer.h"
 #include "files/document_manager.h"
 #include "files/file_commands.h"
@@ -120,6 +121,7 @@ void TMainForm::registerCommands()
         add(tab.viewCommand, [this, index] { togglePaletteTab(index); });
     }
     registerEditingCommands(m_commands);
+    registerFindCommands(m_commands);
     // The command modules of the other subsystems.
     registerCommandModules(*this, *m_documents, m_commands);
 }

@@ -126,6 +126,12 @@ const std::vector<MenuEntry> &mainMenuLayout()
             submenu("Hledat1", "Hl&edat", {
                 item("JdiNaRadek", "Jdi na řádek ...", "Alt+G", "", "JdiNaRadekClick"),
                 separator(),
+                item("Najit", "&Najít ...", "Ctrl+E", "Hledá v dokumentu při psaní", "NajitClick"),
+                item("Nahradit", "Na&hradit ...", "Ctrl+H", "Najde a nahradí text v dokumentu", "NahraditClick"),
+                item("NajitDalsi", "Najít &další", "F3", "Další výskyt hledaného textu", "NajitDalsiClick"),
+                item("NajitPredchozi", "Najít &předchozí", "Shift+F3", "Předchozí výskyt hledaného textu",
+                     "NajitPredchoziClick"),
+                separator(),
                 item("HledatVSouborech", "Hledat v souborech ...", "Shift+Ctrl+E",
                      "Hledat v souborech|Hledá a nahrazuje text v souborech složky", "HledatVSouborechClick"),
             }),

@@ -67,6 +67,7 @@ QString ProgramFolder::relativeName(ProgramFile which)
     case ProgramFile::DiskChangesFile: return QStringLiteral("setup/zmeny_na_disku.ini");
     case ProgramFile::FindInFilesState: return QStringLiteral("setup/hledani_v_souborech.ini");
     case ProgramFile::PageCheckSettings: return QStringLiteral("setup/kontrola_stranky.ini");
+    case ProgramFile::FindMemoryFile: return QStringLiteral("setup/hledani.json");
     case ProgramFile::ProjectFolder: return QStringLiteral("projekty");
     case ProgramFile::RecoveryFolder: return QStringLiteral("recovery");
     case ProgramFile::HelpFolder: return QStringLiteral("help");

@@ -12,6 +12,7 @@ enum class ProgramFile {
     DiskChangesFile, // setup/zmeny_na_disku.ini, whether files changed by other programs reload unasked
     FindInFilesState, // setup/hledani_v_souborech.ini, what "Hledat v souborech" last searched for
     PageCheckSettings, // setup/kontrola_stranky.ini, which parts of the page check run
+    FindMemoryFile, // setup/hledani.json, what the find bar looked for last and how
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/
