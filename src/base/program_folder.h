@@ -9,6 +9,7 @@ enum class ProgramFile {
     EmailFile,     // setup/email.ini
     LocalLinkFile, // setup/local_link.ini
     RecentFilesList, // setup/naposledy.txt, the files of "Naposledy otevřené"
+    TagOptionsFile, // setup/znacky.ini, the options of matching tags
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/

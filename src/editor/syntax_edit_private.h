@@ -7,3 +7,7 @@ constexpr int kLineNumberMargin = 0;
 constexpr int kBookmarkMargin = 1;
 constexpr int kBookmarkCount = 10;
 constexpr int kBookmarkMask = (1 << kBookmarkCount) - 1;
+
+// Matching tags: their marks, and the margin elements fold in.
+constexpr int kTagIndicator = 10;
+constexpr int kFoldMargin = 2;

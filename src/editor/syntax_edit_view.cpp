@@ -22,6 +22,8 @@ void SyntaxEdit::setHighlighter(Highlighter highlighter)
     if (lexer() != m_lexers[int(highlighter)])
         setLexer(m_lexers[int(highlighter)]);
     updateGutter();
+    updateFolding(); // elements fold in languages with tags only
+    updateTagMarks();
 }
 
 void SyntaxEdit::setHtmlTokenColours(HtmlTokenClass tokenClass, const std::optional<Rgb> &background,
