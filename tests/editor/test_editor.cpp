@@ -672,8 +672,8 @@ void placeAt(SyntaxEdit &editor, long position)
 
 } // namespace
 
-// The caret's pair of tags is marked; Ctrl+J goes to the partner and back, Shift+Ctrl+J selects
-// the element and then its parent. A CSS document has no tags.
+// The caret's pair of tags is marked; the jump goes to the partner and back, the selection takes
+// the element and then its parent. A CSS document has no tags. (The keys are the menu's, test_app.)
 void TestEditor::matchingTagsMarkedJumpedAndSelected()
 {
     SyntaxEdit editor;
@@ -693,22 +693,22 @@ void TestEditor::matchingTagsMarkedJumpedAndSelected()
     QCOMPARE(tagMarks(editor), QStringList());
 
     placeAt(editor, second + 1);
-    QTest::keyClick(&editor, Qt::Key_J, Qt::ControlModifier);
+    QVERIFY(editor.goToMatchingTag());
     QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), pEnd + 2);
-    QTest::keyClick(&editor, Qt::Key_J, Qt::ControlModifier);
+    QVERIFY(editor.goToMatchingTag());
     QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), second + 1);
     QCOMPARE(editor.selectedText(), QString());
 
     placeAt(editor, second + 4);
-    QTest::keyClick(&editor, Qt::Key_J, Qt::ShiftModifier | Qt::ControlModifier);
+    QVERIFY(editor.selectElement());
     QCOMPARE(editor.selectedText(), QStringLiteral("<p>two</p>"));
-    QTest::keyClick(&editor, Qt::Key_J, Qt::ShiftModifier | Qt::ControlModifier);
+    QVERIFY(editor.selectElement());
     QCOMPARE(editor.selectedText(), QString::fromUtf8(text.mid(div, divEnd + 6 - div)).replace("\n", "\r\n"));
 
     editor.setHighlighter(Highlighter::Css);
     placeAt(editor, div + 2);
     QCOMPARE(tagMarks(editor), QStringList());
-    QTest::keyClick(&editor, Qt::Key_J, Qt::ControlModifier);
+    QVERIFY(!editor.goToMatchingTag());
     QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), div + 2);
 }
 
