@@ -86,6 +86,10 @@ void registerEditingCommands(CommandRegistry &registry)
     });
 
     registry.add(QStringLiteral("JdiNaRadekClick"), Target::Optional, &JdiNaRadekClick);
+    registry.add(QStringLiteral("ParovyTagClick"), Target::Document,
+                 [](const CommandContext &context) { context.editor()->goToMatchingTag(); });
+    registry.add(QStringLiteral("VybratElementClick"), Target::Document,
+                 [](const CommandContext &context) { context.editor()->selectElement(); });
     registry.add(QStringLiteral("CislaRadkuClick"), Target::Document, &CislaRadkuClick);
     registry.add(QStringLiteral("PravitkoClick"), Target::Document, &PravitkoClick);
     registry.add(QStringLiteral("NetisknutelneZnakyClick"), Target::Document, &NetisknutelneZnakyClick);

@@ -61,6 +61,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
         [this] {
             auto *window = new TChildForm(m_commands, menuShortcuts());
             connect(window, &TChildForm::viewChanged, this, &TMainForm::updateViewMarks);
+            applyTagOptions(window);
             return window;
         },
         this);
@@ -116,6 +117,8 @@ void TMainForm::registerCommands()
     m_commands.add(QStringLiteral("ZkontrolovatStrankuClick"), CommandRegistry::Target::Document,
                    [this](const CommandContext &context) { m_pageCheck->check(context.window); });
     add("DalsiNalezKontrolyClick", [this] { m_pageCheck->goToNextFinding(); });
+    add("SbalovaniElementuClick", [this] { flipTagOption(&TagOptions::foldElements); });
+    add("UzaviratTagyClick", [this] { flipTagOption(&TagOptions::closeTags); });
     for (const PaletteTab &tab : paletteLayout()) {
         const int index = int(&tab - paletteLayout().data());
         add(tab.viewCommand, [this, index] { togglePaletteTab(index); });
@@ -266,6 +269,9 @@ void TMainForm::FormCreate()
     m_view.lineNumbers = settings.read(Setting::LineNumbers);
     m_view.ruler = settings.read(Setting::Ruler);
     m_view.nonPrintable = settings.read(Setting::NonPrintable);
+    m_view.tags = readTagOptions();
+    for (DocumentWindow *window : m_documents->documents())
+        applyTagOptions(window);
     applyPanelSettings();
     updateViewMarks();
 }
@@ -307,6 +313,8 @@ void TMainForm::updateViewMarks()
     mark("CislaRadku", m_view.lineNumbers);
     mark("Pravitko", m_view.ruler);
     mark("NetisknutelneZnaky", m_view.nonPrintable);
+    mark("SbalovaniElementu", m_view.tags.foldElements);
+    mark("UzaviratTagy", m_view.tags.closeTags);
 
     const bool paletteShown = m_docks.palette->isVisibleTo(this);
     mark("Zobrazit_vsePC", paletteShown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tag_options.h"
 #include "core/command_registry.h"
 
 #include <QHash>
@@ -65,6 +66,9 @@ private:
     void Zobrazit_vsePCClick();
     // Flips a dock's visibility; returns the new visibility.
     bool flipDock(QDockWidget *dock);
+    // Flips one of the options of matching tags for every document window, and keeps it.
+    void flipTagOption(bool TagOptions::*option);
+    void applyTagOptions(DocumentWindow *window) const;
     // Sets every check mark of the view menu (and the items it enables) from the state it shows.
     void updateViewMarks();
     void Panel_barevClick();
@@ -94,6 +98,7 @@ private:
         bool lineNumbers = true;
         bool ruler = true;
         bool nonPrintable = true;
+        TagOptions tags; // the same for every document window
     };
 
     CommandRegistry m_commands;

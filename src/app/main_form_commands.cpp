@@ -6,6 +6,7 @@
 #include "app/palette_control.h"
 #include "app/ruler.h"
 #include "base/program_folder.h"
+#include "files/document_manager.h"
 #include "editor/syntax_edit.h"
 #include "files/find_in_files_panel.h"
 
@@ -37,6 +38,25 @@ void TMainForm::Zobrazit_vsePCClick()
     const bool shown = !m_docks.palette->isVisibleTo(this);
     m_docks.palette->setVisible(shown);
     m_view.paletteTabMarks.assign(paletteLayout().size(), shown);
+    updateViewMarks();
+}
+
+// ---- options of matching tags ----------------------------------------------------------------------
+
+void TMainForm::applyTagOptions(DocumentWindow *window) const
+{
+    window->editor()->setTagClosing(m_view.tags.closeTags);
+    window->editor()->setElementFolding(m_view.tags.foldElements);
+}
+
+void TMainForm::flipTagOption(bool TagOptions::*option)
+{
+    TagOptions flipped = m_view.tags;
+    flipped.*option = !(flipped.*option);
+    writeTagOptions(flipped); // a file that cannot be written is reported and the option stays
+    m_view.tags = flipped;
+    for (DocumentWindow *window : m_documents->documents())
+        applyTagOptions(window);
     updateViewMarks();
 }
 

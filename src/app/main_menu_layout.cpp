@@ -125,6 +125,9 @@ const std::vector<MenuEntry> &mainMenuLayout()
             separator(),
             submenu("Hledat1", "Hl&edat", {
                 item("JdiNaRadek", "Jdi na řádek ...", "Alt+G", "", "JdiNaRadekClick"),
+                item("ParovyTag", "Párový tag", "Ctrl+J", "Přejde na druhý tag páru", "ParovyTagClick"),
+                item("VybratElement", "Vybrat element", "Shift+Ctrl+J", "Vybere element, v němž stojí kurzor",
+                     "VybratElementClick"),
                 separator(),
                 item("Najit", "&Najít ...", "Ctrl+E", "Hledá v dokumentu při psaní", "NajitClick"),
                 item("Nahradit", "Na&hradit ...", "Ctrl+H", "Najde a nahradí text v dokumentu", "NahraditClick"),
@@ -155,6 +158,9 @@ const std::vector<MenuEntry> &mainMenuLayout()
             documentToggle("NetisknutelneZnaky", "Netisknutelné znaky", "NetisknutelneZnakyClick", false),
             documentToggle("Pravitko", "P&ravítko", "PravitkoClick", true),
             separator(),
+            // Options of matching tags, kept in a file of their own (app/tag_options.h).
+            documentToggle("SbalovaniElementu", "Sbalování elementů", "SbalovaniElementuClick", false),
+            documentToggle("UzaviratTagy", "Uzavírat tagy při psaní", "UzaviratTagyClick", false),
         }),
 
         submenu("Format", "Fo&rmát", "Nabídka formát", {

@@ -68,6 +68,7 @@ QString ProgramFolder::relativeName(ProgramFile which)
     case ProgramFile::FindInFilesState: return QStringLiteral("setup/hledani_v_souborech.ini");
     case ProgramFile::PageCheckSettings: return QStringLiteral("setup/kontrola_stranky.ini");
     case ProgramFile::FindMemoryFile: return QStringLiteral("setup/hledani.json");
+    case ProgramFile::TagOptionsFile: return QStringLiteral("setup/znacky.ini");
     case ProgramFile::ProjectFolder: return QStringLiteral("projekty");
     case ProgramFile::RecoveryFolder: return QStringLiteral("recovery");
     case ProgramFile::HelpFolder: return QStringLiteral("help");

@@ -13,6 +13,7 @@ enum class ProgramFile {
     FindInFilesState, // setup/hledani_v_souborech.ini, what "Hledat v souborech" last searched for
     PageCheckSettings, // setup/kontrola_stranky.ini, which parts of the page check run
     FindMemoryFile, // setup/hledani.json, what the find bar looked for last and how
+    TagOptionsFile, // setup/znacky.ini, the options of matching tags
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/

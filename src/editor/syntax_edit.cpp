@@ -36,7 +36,13 @@ SyntaxEdit::SyntaxEdit(QWidget *parent) : QsciScintilla(parent)
     setEdgeColumn(80);
     setWrapMode(WrapNone);
     setMarginWidth(kBookmarkMargin, 0);
-    setMarginWidth(2, 0);
+    setMarginWidth(kFoldMargin, 0);
+    // The caret's pair of tags: a light box under the text.
+    SendScintilla(SCI_INDICSETSTYLE, static_cast<unsigned long>(kTagIndicator), static_cast<long>(INDIC_STRAIGHTBOX));
+    SendScintilla(SCI_INDICSETFORE, static_cast<unsigned long>(kTagIndicator), QColor(0x33, 0x99, 0xFF));
+    SendScintilla(SCI_INDICSETALPHA, static_cast<unsigned long>(kTagIndicator), 70L);
+    SendScintilla(SCI_INDICSETOUTLINEALPHA, static_cast<unsigned long>(kTagIndicator), 160L);
+    SendScintilla(SCI_INDICSETUNDER, static_cast<unsigned long>(kTagIndicator), 1L);
     // Bookmarks 0 to 9 show their digit in a margin of their own, there while any is set.
     SendScintilla(SCI_SETMARGINTYPEN, static_cast<unsigned long>(kBookmarkMargin), static_cast<long>(SC_MARGIN_SYMBOL));
     SendScintilla(SCI_SETMARGINMASKN, static_cast<unsigned long>(kBookmarkMargin), static_cast<long>(kMarginMarkMask));
@@ -75,6 +81,8 @@ SyntaxEdit::SyntaxEdit(QWidget *parent) : QsciScintilla(parent)
                 widenCaretRange(lineLengthInCharacters(int(line)) + 1);
         }
         updateChangeNotifications();
+        if (updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION))
+            updateTagMarks();
         if (QAccessible::isActive()) {
             if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(this)) {
                 if (QAccessibleTextInterface *text = accessible->textInterface()) {
@@ -112,12 +120,16 @@ void SyntaxEdit::updateChangeNotifications()
     // change reports are switched off (any flag of an insertion's own in the mask lets it through);
     // the modified flag comes from the save point instead. The notices sent before a change carry
     // no such offset and stay on: they tell that an edit is coming.
+    // Folding needs the reports of changed fold levels (a fold whose head is typed away opens).
     const bool wanted = QAccessible::isActive();
-    if (wanted == m_reportsTextChanges)
+    const bool folds = folding() != NoFoldStyle;
+    if (wanted == m_reportsTextChanges && folds == m_reportsFoldChanges)
         return;
     m_reportsTextChanges = wanted;
-    SendScintilla(SCI_SETMODEVENTMASK, wanted ? static_cast<unsigned long>(SC_MODEVENTMASKALL)
-                                              : static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    m_reportsFoldChanges = folds;
+    const unsigned long changes = wanted ? static_cast<unsigned long>(SC_MODEVENTMASKALL)
+                                         : static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    SendScintilla(SCI_SETMODEVENTMASK, changes | (folds ? static_cast<unsigned long>(SC_MOD_CHANGEFOLD) : 0UL));
 }
 
 // Settings that belong to the component's document rather than to its view; a loaded document
@@ -138,6 +150,7 @@ void SyntaxEdit::configureDocument()
             if (const char *words = current->keywords(set))
                 SendScintilla(SCI_SETKEYWORDS, static_cast<unsigned long>(set - 1), words);
         current->refreshProperties();
+        applyFoldProperties();
     }
 }
 
@@ -409,10 +422,18 @@ QByteArray SyntaxEdit::textRange(long start, long end) const
 {
     if (end <= start)
         return {};
+    // Copied from either side of the component's gap: a range across it would move the gap.
     auto *self = const_cast<SyntaxEdit *>(this);
-    return QByteArray(reinterpret_cast<const char *>(
-                          self->SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start)),
-                      end - start);
+    const long gap = self->SendScintilla(SCI_GETGAPPOSITION);
+    QByteArray bytes;
+    bytes.reserve(end - start);
+    for (const auto &[from, to] : {std::pair{start, std::min(end, gap)}, std::pair{std::max(start, gap), end}}) {
+        if (to > from)
+            bytes.append(reinterpret_cast<const char *>(
+                             self->SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from)),
+                         to - from);
+    }
+    return bytes;
 }
 
 void SyntaxEdit::replaceLines(int first, int last, const QStringList &replacement)

@@ -5,6 +5,7 @@
 #include "editor/editor_keys.h"
 #include "editor/highlighters.h"
 #include "editor/line_end_marks.h"
+#include "editor/tag_matching.h"
 #include "editor/text_document.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -119,6 +120,17 @@ public:
     int checkMarkLine(int handle) const;
     static constexpr int kTextMargin = 2; // pixels between the gutter and the text
 
+    // Matching tags, in HTML, PHP and XML documents: the start and end tag of the element the caret
+    // stands in are marked. Each returns false when there is nothing to do.
+    bool goToMatchingTag(); // the caret into the other tag of the pair
+    bool selectElement();   // the element around the selection: its tags and what they hold
+    // ">" typed at the end of a start tag puts its end tag after the caret, in the same undo step.
+    void setTagClosing(bool on) { m_tagClosing = on; }
+    bool tagClosing() const { return m_tagClosing; }
+    // Elements fold in a margin of their own.
+    void setElementFolding(bool on);
+    bool elementFolding() const { return m_elementFolding; }
+
 signals:
     // Caret, selection, scroll position, modified flag or insert mode changed.
     void statusChanged();
@@ -172,6 +184,7 @@ private:
 
     // syntax_edit_keys.cpp
     void removeTextChangingStockKeys();
+    void typeKey(QKeyEvent *event); // a key that is none of the editor's own
     void performKeyAction(const EditorKeyBinding &binding);
     void trimTrailingSpaces(int line); // 0-based; the caret keeps its column
     void indentSelectedLines(int columns);
@@ -199,6 +212,22 @@ private:
     void scrollToCaret();
     bool typeOnLongLine(const QKeyEvent &event);
 
+    // syntax_edit_tags.cpp
+    std::optional<TagDialect> tagDialect() const; // none: the language has no tags
+    struct TextWindow
+    {
+        long start = 0; // position of the first byte
+        QByteArray bytes;
+    };
+    // The bytes [from, to) and up to kTagWindowBytes on either side: how far a partner is looked for.
+    static constexpr long kTagWindowBytes = 128 * 1024;
+    TextWindow textAround(long from, long to) const;
+    void updateTagMarks();
+    void markTags(const std::array<long, 4> &ranges); // two [start, end) ranges; all 0: none
+    void closeTypedStartTag();
+    void applyFoldProperties();
+    void updateFolding();
+
     std::array<QsciLexer *, kHighlighterCount> m_lexers{};
     Highlighter m_highlighter = Highlighter::Html;
     QFont m_font;
@@ -221,4 +250,8 @@ private:
     bool m_gutterVisible = true;
     bool m_hasCheckMarks = false;
     bool m_reportsTextChanges = true; // the component's default: every change reported
+    bool m_reportsFoldChanges = false;
+    std::array<long, 4> m_tagMarks{}; // the marked tags' ranges
+    bool m_tagClosing = false;
+    bool m_elementFolding = false;
 };

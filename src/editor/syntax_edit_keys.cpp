@@ -65,6 +65,18 @@ void SyntaxEdit::keyPressEvent(QKeyEvent *event)
         event->ignore(); // Ctrl+1 and the like type nothing
         return;
     }
+    if (m_tagClosing && event->text() == QLatin1String(">")) {
+        beginUndoGroup(); // the ">" and the end tag it brings are one step
+        typeKey(event);
+        closeTypedStartTag();
+        endUndoGroup();
+        return;
+    }
+    typeKey(event);
+}
+
+void SyntaxEdit::typeKey(QKeyEvent *event)
+{
     // A space typed at the end of a line is not stored: the caret moves into the free space after
     // the text, and a character typed there brings the spaces with it.
     if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::ShiftModifier) && !hasSelectedText()
@@ -76,6 +88,7 @@ void SyntaxEdit::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!chord && typeOnLongLine(*event)) {
         event->accept();
         return;

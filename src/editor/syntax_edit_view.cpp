@@ -23,6 +23,8 @@ void SyntaxEdit::setHighlighter(Highlighter highlighter)
     if (lexer() != m_lexers[int(highlighter)])
         setLexer(m_lexers[int(highlighter)]);
     updateGutter();
+    updateFolding(); // elements fold in languages with tags only
+    updateTagMarks();
 }
 
 void SyntaxEdit::styleLinesOnScreen()

@@ -10,6 +10,7 @@
 #include "app/status_bar.h"
 #include "app/status_texts.h"
 #include "base/ini_file.h"
+#include "base/program_folder.h"
 #include "editor/ruler_ticks.h"
 #include "editor/syntax_edit.h"
 #include "support/ui_test_support.h"
@@ -74,6 +75,7 @@ private slots:
     void cleanupTestCase();
     void menus_data();
     void menus();
+    void tagOptionsKeptApartFromSettings();
     void firstStartWithoutSetupFolder();
     void paletteHiddenBySettings();
     void positionPanel_data();
@@ -157,6 +159,16 @@ void TestApp::menus_data()
                            << QString() << true << false;
     QTest::newRow("JdiNaRadek") << "JdiNaRadek" << QString::fromUtf8("Jdi na řádek ...")
                                 << QKeySequence(Qt::ALT | Qt::Key_G) << QString() << true << false;
+    QTest::newRow("ParovyTag") << "ParovyTag" << QString::fromUtf8("Párový tag") << QKeySequence(Qt::CTRL | Qt::Key_J)
+                               << QString::fromUtf8("Přejde na druhý tag páru") << true << false;
+    QTest::newRow("VybratElement") << "VybratElement" << "Vybrat element"
+                                   << QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_J)
+                                   << QString::fromUtf8("Vybere element, v němž stojí kurzor") << true << false;
+    // Options of matching tags: off unless setup/znacky.ini turns them on.
+    QTest::newRow("SbalovaniElementu") << "SbalovaniElementu" << QString::fromUtf8("Sbalování elementů") << none
+                                       << QString() << true << false;
+    QTest::newRow("UzaviratTagy") << "UzaviratTagy" << QString::fromUtf8("Uzavírat tagy při psaní") << none
+                                  << QString() << true << false;
     QTest::newRow("CislaRadku") << "CislaRadku" << QString::fromUtf8("Číslování řádků") << none << QString() << true
                                 << true;
     // Checked from the settings at start-up, default on.
@@ -774,6 +786,34 @@ void TestApp::goToLine()
 
     QCOMPARE(child->editor()->caret().line, expectedLine);
     QCOMPARE(child->editor()->caret().column, 3);
+}
+
+// The options of matching tags reach every document window, open ones and new ones, and are kept
+// in setup/znacky.ini; setup.ini stays byte for byte.
+void TestApp::tagOptionsKeptApartFromSettings()
+{
+    SharedMainForm &shared = sharedMainForm();
+    QVERIFY(shared.isReady());
+    shared.reset();
+    TMainForm &mainForm = shared.mainForm();
+    const QString settingsPath = ProgramFolder::file(ProgramFile::SettingsFile);
+    const QByteArray settingsBefore = readFile(settingsPath);
+    TChildForm *first = childForm(mainForm.documents().createDocument());
+    QVERIFY(first && !first->editor()->tagClosing() && !first->editor()->elementFolding());
+
+    mainForm.action(QStringLiteral("UzaviratTagy"))->trigger();
+    QVERIFY(first->editor()->tagClosing());
+    QVERIFY(mainForm.action(QStringLiteral("UzaviratTagy"))->isChecked());
+    TChildForm *second = childForm(mainForm.documents().createDocument());
+    QVERIFY(second && second->editor()->tagClosing() && !second->editor()->elementFolding());
+    const IniFile options(ProgramFolder::file(ProgramFile::TagOptionsFile));
+    QVERIFY(options.readBool(QStringLiteral("Znacky"), QStringLiteral("UzaviratTagy"), false));
+
+    mainForm.action(QStringLiteral("UzaviratTagy"))->trigger();
+    QVERIFY(!first->editor()->tagClosing() && !second->editor()->tagClosing());
+    QVERIFY(!mainForm.action(QStringLiteral("UzaviratTagy"))->isChecked());
+    QVERIFY(!options.readBool(QStringLiteral("Znacky"), QStringLiteral("UzaviratTagy"), true));
+    QCOMPARE(readFile(settingsPath), settingsBefore);
 }
 
 // ---- ruler --------------------------------------------------------------------------------------

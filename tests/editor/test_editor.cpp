@@ -90,6 +90,10 @@ private slots:
     void editsOnAVeryLongLine_data();
     void editsOnAVeryLongLine();
     void randomEditsOnAVeryLongLine();
+    void matchingTagsMarkedJumpedAndSelected();
+    void typedStartTagClosed_data();
+    void typedStartTagClosed();
+    void elementFoldingMargin();
 };
 
 void TestEditor::contract_data()
@@ -695,6 +699,133 @@ void TestEditor::pasteAndTypingTrimTrailingSpaces()
         editor.undo(); // one step
         QCOMPARE(editor.lines(), QStringList{"abc"});
     }
+}
+
+namespace {
+
+// The ranges indicator 10 (the matching tags) covers, as "start-end" pairs.
+QStringList tagMarks(SyntaxEdit &editor)
+{
+    QStringList marks;
+    const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    for (long at = 0; at < length;) {
+        const long end = editor.SendScintilla(QsciScintillaBase::SCI_INDICATOREND, 10UL, at);
+        if (editor.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, 10UL, at))
+            marks << QStringLiteral("%1-%2").arg(at).arg(end);
+        if (end <= at)
+            break;
+        at = end;
+    }
+    return marks;
+}
+
+void placeAt(SyntaxEdit &editor, long position)
+{
+    editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(position));
+    QCoreApplication::processEvents(); // the component reports the caret move
+}
+
+} // namespace
+
+// The caret's pair of tags is marked; the jump goes to the partner and back, the selection takes
+// the element and then its parent. A CSS document has no tags. (The keys are the menu's, test_app.)
+void TestEditor::matchingTagsMarkedJumpedAndSelected()
+{
+    SyntaxEdit editor;
+    editor.resize(400, 200);
+    editor.show();
+    const QByteArray text = "<div>\n<p>one<p>two</p>\n<br>\n</div>\n";
+    editor.setText(QString::fromUtf8(text));
+    const long div = text.indexOf("<div>"), divEnd = text.indexOf("</div>");
+    const long second = text.indexOf("<p>two"), pEnd = text.indexOf("</p>");
+
+    placeAt(editor, div + 2);
+    QCOMPARE(tagMarks(editor), (QStringList{QStringLiteral("%1-%2").arg(div).arg(div + 5),
+                                            QStringLiteral("%1-%2").arg(divEnd).arg(divEnd + 6)}));
+    placeAt(editor, text.indexOf("<p>one") + 1);
+    QCOMPARE(tagMarks(editor), QStringList()); // closed by the next <p>: no partner
+    placeAt(editor, text.indexOf("<br>") + 1);
+    QCOMPARE(tagMarks(editor), QStringList());
+
+    placeAt(editor, second + 1);
+    QVERIFY(editor.goToMatchingTag());
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), pEnd + 2);
+    QVERIFY(editor.goToMatchingTag());
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), second + 1);
+    QCOMPARE(editor.selectedText(), QString());
+
+    placeAt(editor, second + 4);
+    QVERIFY(editor.selectElement());
+    QCOMPARE(editor.selectedText(), QStringLiteral("<p>two</p>"));
+    QVERIFY(editor.selectElement());
+    QCOMPARE(editor.selectedText(), QString::fromUtf8(text.mid(div, divEnd + 6 - div)).replace("\n", "\r\n"));
+
+    editor.setHighlighter(Highlighter::Css);
+    placeAt(editor, div + 2);
+    QCOMPARE(tagMarks(editor), QStringList());
+    QVERIFY(!editor.goToMatchingTag());
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), div + 2);
+}
+
+void TestEditor::typedStartTagClosed_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::addColumn<QString>("before"); // the line before typing; the caret at its end
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("closed") << true << QString() << "<div>" << "<div></div>";
+    QTest::newRow("option off") << false << QString() << "<div>" << "<div>";
+    QTest::newRow("void") << true << QString() << "<br>" << "<br>";
+    QTest::newRow("in a comment") << true << "<!-- " << "<b>" << "<!-- <b>";
+    QTest::newRow("in a script") << true << "<script>if (a " << "<b>" << "<script>if (a <b>";
+    QTest::newRow("text") << true << "a " << ">" << "a >";
+}
+
+void TestEditor::typedStartTagClosed()
+{
+    QFETCH(bool, closing);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+
+    SyntaxEdit editor;
+    editor.setText(before);
+    editor.setCaretColumn(before.size() + 1);
+    editor.setTagClosing(closing);
+    QTest::keyClicks(&editor, typed);
+    QCOMPARE(editor.line(0), after);
+    QCOMPARE(editor.caret().column, before.size() + typed.size() + 1); // the caret stays before the end tag
+    if (after.size() > before.size() + typed.size()) {
+        // One undo takes back the ">" and the end tag together.
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.line(0), before + typed.chopped(1));
+    }
+}
+
+// The fold margin is there only with the option on, in a language with tags; turned off, it opens
+// what was folded.
+void TestEditor::elementFoldingMargin()
+{
+    SyntaxEdit editor;
+    editor.resize(400, 300);
+    editor.show();
+    editor.setText(QStringLiteral("<div>\r\n<span>a</span>\r\n</div>\r\n"));
+    const auto foldMarginWidth = [&editor] { return editor.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2UL); };
+    QCOMPARE(foldMarginWidth(), 0L);
+    editor.setElementFolding(true);
+    QVERIFY(foldMarginWidth() > 0);
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    QVERIFY(editor.SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 0UL) & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG);
+    editor.SendScintilla(QsciScintillaBase::SCI_FOLDLINE, 0UL, static_cast<long>(QsciScintillaBase::SC_FOLDACTION_CONTRACT));
+    QVERIFY(!editor.SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 1UL));
+    editor.setHighlighter(Highlighter::Css);
+    QCOMPARE(foldMarginWidth(), 0L);
+    QVERIFY(editor.SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 1UL));
+    editor.setHighlighter(Highlighter::Xml);
+    QVERIFY(foldMarginWidth() > 0);
+    editor.setElementFolding(false);
+    QCOMPARE(foldMarginWidth(), 0L);
 }
 
 QTEST_MAIN(TestEditor)
