@@ -144,10 +144,10 @@ qsizetype onCharacter(const QString &text, qsizetype at)
 
 } // namespace
 
-QList<TextMatch> findMatches(const QString &text, const QRegularExpression &expression, int limit,
+QList<FileMatch> findMatches(const QString &text, const QRegularExpression &expression, int limit,
                              qsizetype *total)
 {
-    QList<TextMatch> found;
+    QList<FileMatch> found;
     qsizetype count = 0;
     // Where the counting stands: the line, its start, and the column at `columnAt`.
     int line = 1;
@@ -174,7 +174,7 @@ QList<TextMatch> findMatches(const QString &text, const QRegularExpression &expr
         column += characters(QStringView(text).sliced(columnAt, start - columnAt));
         columnAt = start;
 
-        TextMatch m;
+        FileMatch m;
         m.line = line;
         m.column = column;
         const QStringView inside = QStringView(text).sliced(start, end - start);
@@ -221,10 +221,10 @@ qsizetype utf8Bytes(QStringView text)
 
 } // namespace
 
-QList<TextReplacement> replacementsIn(const QByteArray &utf8, const QRegularExpression &expression,
+QList<FileReplacement> replacementsIn(const QByteArray &utf8, const QRegularExpression &expression,
                                       const QString &replacement, bool regularExpression)
 {
-    QList<TextReplacement> replacements;
+    QList<FileReplacement> replacements;
     const QString text = QString::fromUtf8(utf8);
     qsizetype unit = 0; // where the byte count stands, in UTF-16 units and in bytes
     qsizetype byte = 0;
@@ -236,7 +236,7 @@ QList<TextReplacement> replacementsIn(const QByteArray &utf8, const QRegularExpr
     QRegularExpressionMatchIterator it = expression.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        TextReplacement r;
+        FileReplacement r;
         r.start = byteAt(match.capturedStart());
         r.end = byteAt(match.capturedEnd());
         r.bytes = expandReplacement(match, replacement, regularExpression).toUtf8();
@@ -245,12 +245,12 @@ QList<TextReplacement> replacementsIn(const QByteArray &utf8, const QRegularExpr
     return replacements;
 }
 
-QByteArray applyReplacements(const QByteArray &utf8, const QList<TextReplacement> &replacements)
+QByteArray applyReplacements(const QByteArray &utf8, const QList<FileReplacement> &replacements)
 {
     QByteArray out;
     out.reserve(utf8.size());
     qsizetype from = 0;
-    for (const TextReplacement &r : replacements) {
+    for (const FileReplacement &r : replacements) {
         out.append(utf8.constData() + from, r.start - from);
         out.append(r.bytes);
         from = r.end;

@@ -46,7 +46,7 @@ QString fileText(const QByteArray &bytes);
 
 // One match: where it starts and where it ends, as the editor counts (lines from 1, columns in
 // characters from 1), and the start's line for showing it.
-struct TextMatch
+struct FileMatch
 {
     int line = 1;
     int column = 1;
@@ -59,11 +59,11 @@ struct TextMatch
 
 // Every match of the expression in a text (lines joined by "\n"); at most `limit` are described,
 // `total` (when given) counts them all.
-QList<TextMatch> findMatches(const QString &text, const QRegularExpression &expression, int limit,
+QList<FileMatch> findMatches(const QString &text, const QRegularExpression &expression, int limit,
                              qsizetype *total = nullptr);
 
 // One replacement in a text kept as UTF-8: the bytes start..end become `bytes`.
-struct TextReplacement
+struct FileReplacement
 {
     qsizetype start = 0;
     qsizetype end = 0;
@@ -72,10 +72,10 @@ struct TextReplacement
 
 // The replacement of every match in the UTF-8 text, in order; for a regular expression the
 // replacement's group references are expanded for each match.
-QList<TextReplacement> replacementsIn(const QByteArray &utf8, const QRegularExpression &expression,
+QList<FileReplacement> replacementsIn(const QByteArray &utf8, const QRegularExpression &expression,
                                       const QString &replacement, bool regularExpression);
 // The text with the replacements made.
-QByteArray applyReplacements(const QByteArray &utf8, const QList<TextReplacement> &replacements);
+QByteArray applyReplacements(const QByteArray &utf8, const QList<FileReplacement> &replacements);
 
 // What became of one file.
 enum class FileOutcome { Searched, Binary, TooLarge, Unreadable };
@@ -84,7 +84,7 @@ struct FileMatches
 {
     QString path;
     FileOutcome outcome = FileOutcome::Searched;
-    QList<TextMatch> matches; // the first ones, as many as are shown
+    QList<FileMatch> matches; // the first ones, as many as are shown
     qsizetype total = 0;      // all the matches in the file
 };
 

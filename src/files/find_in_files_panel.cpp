@@ -332,7 +332,7 @@ void FindInFilesPanel::addFile(const FileMatches &file)
     fileItem->setData(0, PathRole, file.path);
     QList<QTreeWidgetItem *> lines;
     lines.reserve(file.matches.size());
-    for (const TextMatch &match : file.matches) {
+    for (const FileMatch &match : file.matches) {
         auto *item = new QTreeWidgetItem;
         item->setText(0, QStringLiteral("%1: %2").arg(match.line).arg(match.lineText));
         item->setData(0, PathRole, file.path);
@@ -420,7 +420,7 @@ void FindInFilesPanel::replaceInResults()
             continue;
         SyntaxEdit *editor = window->editor();
         // The window's own text: a file already open with changes of the user's keeps them.
-        const QList<TextReplacement> replacements =
+        const QList<FileReplacement> replacements =
             replacementsIn(editor->utf8Text(), m_expression, m_replacementText, m_replacementIsExpression);
         if (replacements.isEmpty())
             continue;

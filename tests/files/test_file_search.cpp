@@ -33,10 +33,10 @@ QByteArray utf16le(const QString &text)
 }
 
 // "line:column-endLine:endColumn shown-text" for each match.
-QStringList described(const QList<TextMatch> &matches)
+QStringList described(const QList<FileMatch> &matches)
 {
     QStringList out;
-    for (const TextMatch &m : matches)
+    for (const FileMatch &m : matches)
         out << QStringLiteral("%1:%2-%3:%4 %5")
                    .arg(m.line).arg(m.column).arg(m.endLine).arg(m.endColumn)
                    .arg(m.lineText.mid(m.shownStart, m.shownLength));
@@ -219,9 +219,9 @@ void TestFileSearch::longLineShownAroundTheMatch()
 {
     const QString line = QString(5000, u'a') + QStringLiteral("needle") + QString(5000, u'b');
     qsizetype total = 0;
-    const QList<TextMatch> matches = findMatches(QStringLiteral("x\n") + line, expression(QStringLiteral("needle")), 10, &total);
+    const QList<FileMatch> matches = findMatches(QStringLiteral("x\n") + line, expression(QStringLiteral("needle")), 10, &total);
     QCOMPARE(matches.size(), 1);
-    const TextMatch &m = matches.first();
+    const FileMatch &m = matches.first();
     QCOMPARE(m.column, 5001);
     QVERIFY2(m.lineText.size() < 400, qPrintable(QString::number(m.lineText.size())));
     QVERIFY(m.lineText.startsWith(QStringLiteral("…a")));
@@ -229,7 +229,7 @@ void TestFileSearch::longLineShownAroundTheMatch()
     QCOMPARE(m.lineText.mid(m.shownStart, m.shownLength), QStringLiteral("needle"));
 
     // Past the limit matches are counted, not described.
-    const QList<TextMatch> few = findMatches(QString(50, u'a'), expression(QStringLiteral("a")), 10, &total);
+    const QList<FileMatch> few = findMatches(QString(50, u'a'), expression(QStringLiteral("a")), 10, &total);
     QCOMPARE(few.size(), 10);
     QCOMPARE(total, qsizetype(50));
 }
@@ -270,7 +270,7 @@ void TestFileSearch::replacing()
     QFETCH(bool, regularExpression);
     QFETCH(QString, expected);
     const QByteArray utf8 = text.toUtf8();
-    const QList<TextReplacement> replacements = replacementsIn(utf8, expression, replacement, regularExpression);
+    const QList<FileReplacement> replacements = replacementsIn(utf8, expression, replacement, regularExpression);
     QCOMPARE(QString::fromUtf8(applyReplacements(utf8, replacements)), expected);
 }
 
