@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a desktop (a virtual X server with a window manager), timed from outside:
 # - start-up: from exec to the main window's map event (watched with xev) and to the first idle;
-# - opening a 10 MB and a 50 MB page and a 1 MB single-line stylesheet: from the Enter key in the
+# - opening a 10 MB and a 50 MB page, a 1 MB single-line stylesheet and a 1 MB single-line page (Czech
+#   text, checked for spelling): from the Enter key in the
 #   open dialog to the program going idle, with the peak memory after opening;
 # - the first and later keystrokes at the top and at the end of each file.
 # "Idle" is what the program reports with VELINOR_IDLE_PROBE: the time a key press arrived and the
@@ -36,6 +37,9 @@ page 50 > "$work/pages/page50.html"
 perl -e 'my $s = ""; for (my $r = 0; length $s < 1000000; $r++) {
            $s .= ".r$r\{color:#" . sprintf("%06X", $r % 0xFFFFFF) . ";margin:0 " . ($r % 17) . "px}" }
          print "$s\n";' > "$work/pages/line1.css"
+perl -e 'my $czech = "P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1belsk\xe9 \xf3dy";
+         my $s = "<html><body>"; for (my $r = 0; length $s < 1000000; $r++) { $s .= "<p title=\"$czech\">$czech $r</p>" }
+         print "$s</body></html>\n";' > "$work/pages/line1.html"
 
 cat > "$work/measure.sh" <<'MEASURE'
 #!/usr/bin/env bash
@@ -135,7 +139,7 @@ open_file() {
 }
 
 for _ in $(seq 1 "$runs"); do
-  for file in page10.html page50.html line1.css; do
+  for file in page10.html page50.html line1.css line1.html; do
     start
     read -r open peak < <(open_file "$work/pages/$file")
     top_first=$(key x)
@@ -169,7 +173,7 @@ echo "start-up over $runs runs (medians): exec to mapped window" \
      "$(awk '$1 == "startup" { print $2 }' "$work/results" | median) ms, exec to first idle" \
      "$(awk '$1 == "startup" { print $3 }' "$work/results" | median) ms, idle peak memory" \
      "$(awk '$1 == "startup" { print $4 }' "$work/results" | median) MiB"
-for file in page10.html page50.html line1.css; do
+for file in page10.html page50.html line1.css line1.html; do
   echo "$file ($(( $(stat -c %s "$work/pages/$file") / 1000000 )) MB): Enter in the open dialog to idle $(timed "$file" 3)," \
        "peak memory $(column "$file" 4) MiB"
   echo "  keys at the top: first $(timed "$file" 5), later $(timed "$file" 6); at the end: first $(timed "$file" 7)," \

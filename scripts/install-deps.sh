@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   qt6-qpa-plugins qt6-image-formats-plugins
   libqscintilla2-qt6-dev
+  libhunspell-dev hunspell-cs hunspell-en-us  # spell checking: the library and its Czech and English dictionaries
   qt6-webengine-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
   dbus-daemon  # a private session bus for the screenshot portal test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document_window.h"
+#include "editor/spell_marker.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -13,6 +14,7 @@ class QMenu;
 class QTimer;
 class Ruler;
 class CommandRegistry;
+class SpellMarker;
 class SyntaxEdit;
 
 // The main window's document window: the ruler above the editor, its pop-up menu with the language
@@ -47,6 +49,10 @@ public:
     void switchLanguage(DocumentLanguage language);
     QAction *languageAction(DocumentLanguage language) const { return m_languageActions[size_t(language)]; }
 
+    // Spell checking: the marks of misspelt words, and the language the pop-up menu chooses.
+    SpellMarker *spellMarker() const { return m_spellMarker; }
+    void setSpellLanguage(SpellLanguageChoice choice);
+
     // Opens the tag-completion list for the word before the caret.
     void showCompletionList();
     CompletionPopup *completionPopup() const { return m_completionPopup; }
@@ -61,6 +67,8 @@ protected:
 private:
     void SyntaxEditStatusChange();
     void buildPopupMenu();
+    void showPopupMenu(const QPoint &position);
+    void addSpellingItems(const QPoint &position);
     void completionChosen(const QString &row);
     void releaseMenuShortcuts(const QList<QKeySequence> &menuShortcuts);
 
@@ -71,5 +79,7 @@ private:
     QTimer *m_completionTimer;
     CompletionPopup *m_completionPopup = nullptr;
     std::array<QAction *, kDocumentLanguageCount> m_languageActions{};
+    SpellMarker *m_spellMarker;
+    QList<QAction *> m_spellingItems; // the pop-up menu's items for the word under the mouse
     bool m_shown = false;
 };

@@ -8,6 +8,8 @@
 #include "app/mdi_arrangement.h"
 #include "app/command_modules.h"
 #include "app/editing_commands.h"
+#include "app/spelling_commands.h"
+#include "editor/spelling.h"
 #include "app/status_bar_observer.h"
 #include "files/document_manager.h"
 #include "files/file_commands.h"
@@ -67,6 +69,15 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     registerCommands();
     buildLayout();
     connect(m_documents, &DocumentManager::activeWindowChanged, this, &TMainForm::updateViewMarks);
+    connect(&Spelling::shared(), &Spelling::changed, this, &TMainForm::updateViewMarks);
+    connect(&Spelling::shared(), &Spelling::notice, this, [this](const QString &notice) {
+        // Told once, without stopping the typing.
+        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kontrola pravopisu"), notice,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    });
     FormCreate();
     qApp->installEventFilter(this); // the hints of dialogs, which are windows of their own
 }
@@ -114,6 +125,7 @@ void TMainForm::registerCommands()
         add(tab.viewCommand, [this, index] { togglePaletteTab(index); });
     }
     registerEditingCommands(m_commands);
+    registerSpellingCommands(m_commands);
     // The command modules of the other subsystems.
     registerCommandModules(*this, *m_documents, m_commands);
 }
@@ -285,6 +297,7 @@ void TMainForm::updateViewMarks()
     mark("CislaRadku", m_view.lineNumbers);
     mark("Pravitko", m_view.ruler);
     mark("NetisknutelneZnaky", m_view.nonPrintable);
+    mark("KontrolaPravopisu", Spelling::shared().enabled());
 
     const bool paletteShown = m_docks.palette->isVisibleTo(this);
     mark("Zobrazit_vsePC", paletteShown);

@@ -146,6 +146,9 @@ const std::vector<MenuEntry> &mainMenuLayout()
             documentToggle("NetisknutelneZnaky", "Netisknutelné znaky", "NetisknutelneZnakyClick", false),
             documentToggle("Pravitko", "P&ravítko", "PravitkoClick", true),
             separator(),
+            toggle("KontrolaPravopisu", "&Kontrola pravopisu", "KontrolaPravopisuClick", true),
+            item("DalsiChybneSlovo", "Další chybné slovo", "F7", "", "DalsiChybneSlovoClick"),
+            item("PredchoziChybneSlovo", "Předchozí chybné slovo", "Shift+F7", "", "PredchoziChybneSlovoClick"),
         }),
 
         submenu("Format", "Fo&rmát", "Nabídka formát", {
@@ -347,6 +350,11 @@ const std::vector<MenuEntry> &documentPopupLayout()
             toggle("Syntaxe_PHP", "PHP", "Syntaxe_PHPClick", false),
             toggle("Syntaxe_SQL", "SQL", "Syntaxe_SQLClick", false),
             toggle("Syntaxe_XML", "XML", "Syntaxe_XMLClick", false),
+        }),
+        submenu("JazykPravopisu_PopUpMenu", "Jazyk &pravopisu", {
+            toggle("PravopisPodleStranky_PopUpMenu", "Podle stránky", "PravopisPodleStrankyClick", true),
+            toggle("PravopisCestina_PopUpMenu", "Čeština", "PravopisCestinaClick", false),
+            toggle("PravopisAnglictina_PopUpMenu", "Angličtina", "PravopisAnglictinaClick", false),
         }),
         submenu("Vlozit__PopUpMenu", "Vložit ...", {
             submenu("CasDatum_PopUpMenu", "Čas&&Datum", {

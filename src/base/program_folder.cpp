@@ -64,6 +64,8 @@ QString ProgramFolder::relativeName(ProgramFile which)
     case ProgramFile::EmailFile: return QStringLiteral("setup/email.ini");
     case ProgramFile::LocalLinkFile: return QStringLiteral("setup/local_link.ini");
     case ProgramFile::RecentFilesList: return QStringLiteral("setup/naposledy.txt");
+    case ProgramFile::SpellingSettings: return QStringLiteral("setup/pravopis.ini");
+    case ProgramFile::PersonalDictionary: return QStringLiteral("setup/pravopis_slovnik.txt");
     case ProgramFile::ProjectFolder: return QStringLiteral("projekty");
     case ProgramFile::RecoveryFolder: return QStringLiteral("recovery");
     case ProgramFile::HelpFolder: return QStringLiteral("help");

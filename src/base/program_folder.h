@@ -9,6 +9,8 @@ enum class ProgramFile {
     EmailFile,     // setup/email.ini
     LocalLinkFile, // setup/local_link.ini
     RecentFilesList, // setup/naposledy.txt, the files of "Naposledy otevřené"
+    SpellingSettings, // setup/pravopis.ini, whether spelling is checked
+    PersonalDictionary, // setup/pravopis_slovnik.txt, the words "Přidat do slovníku" added, one a line
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/
