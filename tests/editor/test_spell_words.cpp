@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(SpellScanStart)
+
 class TestSpellWords : public QObject
 {
     Q_OBJECT
@@ -98,8 +100,8 @@ void TestSpellWords::wordPositionsAreBytesOfTheText()
     const QByteArray page = QStringLiteral("<p title=\"Žluť\">kůň</p>").toUtf8();
     const std::vector<SpellWord> words = checkableWords(page);
     QCOMPARE(words.size(), size_t(2));
-    QCOMPARE(words[0], (SpellWord{10, 5, QStringLiteral("Žluť")}));
-    QCOMPARE(words[1], (SpellWord{17, 5, QStringLiteral("kůň")}));
+    QCOMPARE(words[0], (SpellWord{10, 6, QStringLiteral("Žluť")}));
+    QCOMPARE(words[1], (SpellWord{18, 5, QStringLiteral("kůň")}));
     QCOMPARE(QString::fromUtf8(page.mid(words[1].start, words[1].length)), QStringLiteral("kůň"));
     // A byte that forms no character ends a word, as white space would.
     QCOMPARE(texts(checkableWords(QByteArray("ab\xff" "cd \xc5"))), (QStringList{"ab", "cd"}));
@@ -125,6 +127,5 @@ void TestSpellWords::declaredLanguage()
     QCOMPARE(declaredPageLanguage(page.toUtf8()), language);
 }
 
-Q_DECLARE_METATYPE(SpellScanStart)
 QTEST_APPLESS_MAIN(TestSpellWords)
 #include "test_spell_words.moc"

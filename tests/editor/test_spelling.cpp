@@ -16,6 +16,7 @@
 namespace {
 
 using Sci = QsciScintillaBase;
+using namespace testsupport;
 
 // Knows the words of a list; suggests the list's words of the same length.
 class WordListSpeller : public Speller
@@ -88,7 +89,7 @@ private slots:
 private:
     TChildForm *openWindow(const QString &text);
 
-    std::unique_ptr<ScratchProgramFolder> m_folder;
+    std::unique_ptr<testsupport::ScratchProgramFolder> m_folder;
     CommandRegistry m_commands;
     std::unique_ptr<TChildForm> m_window;
     QStringList m_languagesAsked;
@@ -96,7 +97,7 @@ private:
 
 void TestSpelling::init()
 {
-    m_folder = std::make_unique<ScratchProgramFolder>();
+    m_folder = std::make_unique<testsupport::ScratchProgramFolder>();
     m_languagesAsked.clear();
     Spelling::shared().setSpellerFactory([this](const QString &language) {
         m_languagesAsked.append(language);
@@ -181,10 +182,10 @@ void TestSpelling::popupMenuCorrectsAsOneUndoStep()
     QCOMPARE(items.at(4)->text(), QStringLiteral("Ignorovat vše"));
     menu->hide();
     items.at(0)->trigger();
-    QCOMPARE(editor->text(), QStringLiteral("<p>Dobrý den, chybné slovo</p>\n"));
+    QCOMPARE(editor->text(), QStringLiteral("<p>Dobrý den, chybné slovo</p>\r\n"));
     QTRY_VERIFY(markedWords(editor).isEmpty());
     editor->undo();
-    QCOMPARE(editor->text(), QStringLiteral("<p>Dobrý den, chbyné slovo</p>\n"));
+    QCOMPARE(editor->text(), QStringLiteral("<p>Dobrý den, chbyné slovo</p>\r\n"));
 
     // Off a misspelt word the menu is as it always was.
     emit editor->customContextMenuRequested(QPoint(2, 3));
