@@ -170,7 +170,24 @@ std::vector<SpellMarker::Misspelt> SpellMarker::misspeltIn(long from, long to) c
 void SpellMarker::markRange(long from, long to)
 {
     const std::vector<Misspelt> misspelt = misspeltIn(from, to);
-    m_editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kIndicator));
+    // Changed marks make the component report a change of content, which brings the next check:
+    // marks already as they should be are left alone.
+    const auto indicator = static_cast<unsigned long>(kIndicator);
+    std::vector<std::pair<long, long>> shown;
+    for (long at = from; at < to;) {
+        const long end = m_editor->SendScintilla(Sci::SCI_INDICATOREND, indicator, at);
+        if (m_editor->SendScintilla(Sci::SCI_INDICATORVALUEAT, indicator, at))
+            shown.emplace_back(m_editor->SendScintilla(Sci::SCI_INDICATORSTART, indicator, at), end);
+        if (end <= at)
+            break;
+        at = end;
+    }
+    if (shown.size() == misspelt.size()
+        && std::equal(shown.begin(), shown.end(), misspelt.begin(), [](const auto &mark, const Misspelt &word) {
+               return mark.first == word.start && mark.second == word.end;
+           }))
+        return;
+    m_editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator);
     m_editor->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(from), to - from);
     for (const Misspelt &word : misspelt)
         m_editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(word.start), word.end - word.start);

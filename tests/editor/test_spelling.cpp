@@ -78,6 +78,7 @@ private slots:
     void marksWhatAReaderSees();
     void checksTheScreenOnly();
     void longLineCheckedWhereShown();
+    void markingComesToRest();
     void popupMenuCorrectsAsOneUndoStep();
     void addedAndIgnoredWords();
     void languageFromThePageOrChosen();
@@ -161,6 +162,21 @@ void TestSpelling::longLineCheckedWhereShown()
     editor->SendScintilla(Sci::SCI_DOCUMENTEND);
     const long nearEnd = editor->SendScintilla(Sci::SCI_GETLENGTH) - 10; // inside the last "chbyné"
     QTRY_VERIFY(markedAt(editor, nearEnd));
+}
+
+void TestSpelling::markingComesToRest()
+{
+    // Marks that change make the component report a change: the check after it must find nothing
+    // to change, or the program never goes idle.
+    TChildForm *window = openWindow(QStringLiteral("<p>Dobrý den, chbyné slovo</p>\n"));
+    QVERIFY(window);
+    SyntaxEdit *editor = window->editor();
+    QTRY_VERIFY(!markedWords(editor).isEmpty());
+    QTest::keyClick(editor, Qt::Key_X);
+    QTest::qWait(100);
+    QSignalSpy updates(editor, &QsciScintillaBase::SCN_UPDATEUI);
+    QTest::qWait(300);
+    QCOMPARE(updates.count(), 0);
 }
 
 void TestSpelling::popupMenuCorrectsAsOneUndoStep()
