@@ -2,7 +2,8 @@
 # The real program on a desktop (a virtual X server with a window manager), timed from outside:
 # - start-up: from exec to the main window's map event (watched with xev) and to the first idle,
 #   with the peak memory and the private and shared memory resident at that idle;
-# - opening a 10 MB and a 50 MB page and a 1 MB single-line stylesheet: from the Enter key in the
+# - opening a 10 MB and a 50 MB page, a 1 MB single-line stylesheet and a 1 MB single-line page (Czech
+#   text, checked for spelling): from the Enter key in the
 #   open dialog to the program going idle, with the peak memory after opening;
 # - the first and later keystrokes at the top and at the end of each file;
 # - the find bar: a search of a 50 MB page and of a 1 MB line, typing with the matches marked, and
@@ -27,6 +28,9 @@ source "$(dirname "$0")/pages.sh"
 page 10 > "$work/pages/page10.html"
 page 50 > "$work/pages/page50.html"
 css_line > "$work/pages/line1.css"
+perl -e 'my $czech = "P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1belsk\xe9 \xf3dy";
+         my $s = "<html><body>"; for (my $r = 0; length $s < 1000000; $r++) { $s .= "<p title=\"$czech\">$czech $r</p>" }
+         print "$s</body></html>\n";' > "$work/pages/line1.html"
 
 cat > "$work/measure.sh" <<'MEASURE'
 #!/usr/bin/env bash
@@ -163,7 +167,7 @@ for _ in $(seq 1 "$runs"); do
   find_in page50.html class
   find_in line1.css margin
   replace_in page10.html class trida
-  for file in page10.html page50.html line1.css; do
+  for file in page10.html page50.html line1.css line1.html; do
     start
     read -r open peak < <(open_file "$work/pages/$file")
     top_first=$(key x)
@@ -211,7 +215,7 @@ echo "  \"margin\" on the 1 MB line of line1.css $(found find line1.css 3); keys
      "matches marked $(found find line1.css 4)"
 echo "  replace all of \"class\" in page10.html ($(grep -o class "$work/pages/page10.html" | wc -l) matches)" \
      "$(found replace page10.html 3), its undo (one step) $(found replace page10.html 4)"
-for file in page10.html page50.html line1.css; do
+for file in page10.html page50.html line1.css line1.html; do
   echo "$file ($(( $(stat -c %s "$work/pages/$file") / 1000000 )) MB): Enter in the open dialog to idle $(timed "$file" 3)," \
        "peak memory $(column "$file" 4) MiB"
   echo "  keys at the top: first $(timed "$file" 5), later $(timed "$file" 6); at the end: first $(timed "$file" 7)," \

@@ -11,6 +11,7 @@ packages=(
   libqscintilla2-qt6-dev
   libtidy-dev  # HTML Tidy's library: the page check
   libpcre2-dev # the find bar's search runs on the editor's UTF-8 text itself
+  libhunspell-dev hunspell-cs hunspell-en-us  # spell checking: the library and its Czech and English dictionaries
   qt6-webengine-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
   libxdamage-dev libxtst-dev  # bench/paint_timer: keys and paints timed from outside (make bench)

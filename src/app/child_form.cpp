@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/startup_document.h"
 #include "core/command_registry.h"
+#include "editor/spelling.h"
 #include "editor/syntax_edit.h"
 #include "widgets/find_bar.h"
 
@@ -60,10 +61,10 @@ TChildForm::TChildForm(const CommandRegistry &commands, const QList<QKeySequence
             emit insertKeyPressed();
     });
 
+    m_spellMarker = new SpellMarker(m_editor, Spelling::shared());
     buildPopupMenu();
     m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_editor, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { m_popup->popup(m_editor->mapToGlobal(pos)); });
+    connect(m_editor, &QWidget::customContextMenuRequested, this, &TChildForm::showPopupMenu);
 
     // The completion list: Ctrl+Space, or by itself half a second after a "." is typed.
     m_completionTimer = new QTimer(this);
@@ -120,12 +121,69 @@ void TChildForm::buildPopupMenu()
     }
 }
 
+void TChildForm::showPopupMenu(const QPoint &position)
+{
+    addSpellingItems(position);
+    m_popup->popup(m_editor->mapToGlobal(position));
+}
+
+// On a misspelt word the menu starts with its corrections, "Přidat do slovníku" and "Ignorovat vše".
+void TChildForm::addSpellingItems(const QPoint &position)
+{
+    qDeleteAll(m_spellingItems);
+    m_spellingItems.clear();
+    const long at = m_editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE,
+                                            static_cast<unsigned long>(position.x()), static_cast<long>(position.y()));
+    const std::optional<SpellMarker::Misspelt> misspelt = m_spellMarker->misspeltAt(at);
+    if (!misspelt)
+        return;
+    QAction *first = m_popup->actions().value(0);
+    const auto add = [this, first](QAction *item) {
+        item->setParent(m_popup);
+        m_popup->insertAction(first, item);
+        m_spellingItems.append(item);
+        return item;
+    };
+    const QStringList suggestions = m_spellMarker->suggestions(misspelt->word);
+    for (const QString &suggestion : suggestions) {
+        QAction *item = add(new QAction(suggestion));
+        item->setObjectName(QStringLiteral("Oprava_PopUpMenu"));
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        connect(item, &QAction::triggered, this, [this, misspelt = *misspelt, suggestion] {
+            m_spellMarker->replace(misspelt, suggestion);
+        });
+    }
+    if (suggestions.isEmpty())
+        add(new QAction(QStringLiteral("(žádné návrhy)")))->setEnabled(false);
+    add(new QAction)->setSeparator(true);
+    QAction *addWord = add(new QAction(QStringLiteral("Přidat do slovníku")));
+    addWord->setObjectName(QStringLiteral("PridatDoSlovniku_PopUpMenu"));
+    connect(addWord, &QAction::triggered, this, [this, word = misspelt->word] { m_spellMarker->addToPersonalList(word); });
+    QAction *ignore = add(new QAction(QStringLiteral("Ignorovat vše")));
+    ignore->setObjectName(QStringLiteral("IgnorovatVse_PopUpMenu"));
+    connect(ignore, &QAction::triggered, this, [this, word = misspelt->word] { m_spellMarker->ignoreEverywhere(word); });
+    add(new QAction)->setSeparator(true);
+}
+
+void TChildForm::setSpellLanguage(SpellLanguageChoice choice)
+{
+    static const char *const names[] = {"PravopisPodleStranky_PopUpMenu", "PravopisCestina_PopUpMenu",
+                                        "PravopisAnglictina_PopUpMenu"};
+    for (int i = 0; i < 3; ++i)
+        for (QAction *item : findChildren<QAction *>(QLatin1String(names[i])))
+            item->setChecked(i == int(choice));
+    m_spellMarker->setLanguageChoice(choice);
+}
+
 void TChildForm::switchLanguage(DocumentLanguage language)
 {
     for (int i = 0; i < kDocumentLanguageCount; ++i)
         if (QAction *action = m_languageActions[size_t(i)])
             action->setChecked(i == int(language));
     m_editor->setHighlighter(highlighterOf(language));
+    m_spellMarker->refresh(); // only HTML is checked
     emit languageChanged(language);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document_window.h"
+#include "editor/spell_marker.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -14,6 +15,7 @@ class QMenu;
 class QTimer;
 class Ruler;
 class CommandRegistry;
+class SpellMarker;
 class SyntaxEdit;
 
 // The main window's document window: the ruler above the editor, its pop-up menu with the language
@@ -48,6 +50,10 @@ public:
     void switchLanguage(DocumentLanguage language);
     QAction *languageAction(DocumentLanguage language) const { return m_languageActions[size_t(language)]; }
 
+    // Spell checking: the marks of misspelt words, and the language the pop-up menu chooses.
+    SpellMarker *spellMarker() const { return m_spellMarker; }
+    void setSpellLanguage(SpellLanguageChoice choice);
+
     // Opens the tag-completion list for the word before the caret.
     void showCompletionList();
     CompletionPopup *completionPopup() const { return m_completionPopup; }
@@ -65,6 +71,8 @@ protected:
 private:
     void SyntaxEditStatusChange();
     void buildPopupMenu();
+    void showPopupMenu(const QPoint &position);
+    void addSpellingItems(const QPoint &position);
     void completionChosen(const QString &row);
     void releaseMenuShortcuts(const QList<QKeySequence> &menuShortcuts);
 
@@ -76,5 +84,7 @@ private:
     CompletionPopup *m_completionPopup = nullptr;
     FindBar *m_findBar = nullptr;
     std::array<QAction *, kDocumentLanguageCount> m_languageActions{};
+    SpellMarker *m_spellMarker;
+    QList<QAction *> m_spellingItems; // the pop-up menu's items for the word under the mouse
     bool m_shown = false;
 };

@@ -10,6 +10,8 @@
 #include "app/command_modules.h"
 #include "app/editing_commands.h"
 #include "app/find_commands.h"
+#include "app/spelling_commands.h"
+#include "editor/spelling.h"
 #include "app/status_bar_observer.h"
 #include "files/document_manager.h"
 #include "files/file_commands.h"
@@ -71,6 +73,15 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     registerCommands();
     buildLayout();
     connect(m_documents, &DocumentManager::activeWindowChanged, this, &TMainForm::updateViewMarks);
+    connect(&Spelling::shared(), &Spelling::changed, this, &TMainForm::updateViewMarks);
+    connect(&Spelling::shared(), &Spelling::notice, this, [this](const QString &notice) {
+        // Told once, without stopping the typing.
+        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kontrola pravopisu"), notice,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    });
     FormCreate();
     qApp->installEventFilter(this); // the hints of dialogs, which are windows of their own
 }
@@ -125,6 +136,7 @@ void TMainForm::registerCommands()
     }
     registerEditingCommands(m_commands);
     registerFindCommands(m_commands);
+    registerSpellingCommands(m_commands);
     // The command modules of the other subsystems.
     registerCommandModules(*this, *m_documents, m_commands);
 }
@@ -315,6 +327,7 @@ void TMainForm::updateViewMarks()
     mark("NetisknutelneZnaky", m_view.nonPrintable);
     mark("SbalovaniElementu", m_view.tags.foldElements);
     mark("UzaviratTagy", m_view.tags.closeTags);
+    mark("KontrolaPravopisu", Spelling::shared().enabled());
 
     const bool paletteShown = m_docks.palette->isVisibleTo(this);
     mark("Zobrazit_vsePC", paletteShown);

@@ -161,6 +161,9 @@ const std::vector<MenuEntry> &mainMenuLayout()
             // Options of matching tags, kept in a file of their own (app/tag_options.h).
             documentToggle("SbalovaniElementu", "Sbalování elementů", "SbalovaniElementuClick", false),
             documentToggle("UzaviratTagy", "Uzavírat tagy při psaní", "UzaviratTagyClick", false),
+            toggle("KontrolaPravopisu", "&Kontrola pravopisu", "KontrolaPravopisuClick", true),
+            item("DalsiChybneSlovo", "Další chybné slovo", "F7", "", "DalsiChybneSlovoClick"),
+            item("PredchoziChybneSlovo", "Předchozí chybné slovo", "Shift+F7", "", "PredchoziChybneSlovoClick"),
         }),
 
         submenu("Format", "Fo&rmát", "Nabídka formát", {
@@ -367,6 +370,11 @@ const std::vector<MenuEntry> &documentPopupLayout()
             toggle("Syntaxe_PHP", "PHP", "Syntaxe_PHPClick", false),
             toggle("Syntaxe_SQL", "SQL", "Syntaxe_SQLClick", false),
             toggle("Syntaxe_XML", "XML", "Syntaxe_XMLClick", false),
+        }),
+        submenu("JazykPravopisu_PopUpMenu", "Jazyk &pravopisu", {
+            toggle("PravopisPodleStranky_PopUpMenu", "Podle stránky", "PravopisPodleStrankyClick", true),
+            toggle("PravopisCestina_PopUpMenu", "Čeština", "PravopisCestinaClick", false),
+            toggle("PravopisAnglictina_PopUpMenu", "Angličtina", "PravopisAnglictinaClick", false),
         }),
         submenu("Vlozit__PopUpMenu", "Vložit ...", {
             submenu("CasDatum_PopUpMenu", "Čas&&Datum", {

@@ -69,6 +69,8 @@ QString ProgramFolder::relativeName(ProgramFile which)
     case ProgramFile::PageCheckSettings: return QStringLiteral("setup/kontrola_stranky.ini");
     case ProgramFile::FindMemoryFile: return QStringLiteral("setup/hledani.json");
     case ProgramFile::TagOptionsFile: return QStringLiteral("setup/znacky.ini");
+    case ProgramFile::SpellingSettings: return QStringLiteral("setup/pravopis.ini");
+    case ProgramFile::PersonalDictionary: return QStringLiteral("setup/pravopis_slovnik.txt");
     case ProgramFile::ProjectFolder: return QStringLiteral("projekty");
     case ProgramFile::RecoveryFolder: return QStringLiteral("recovery");
     case ProgramFile::HelpFolder: return QStringLiteral("help");

@@ -14,6 +14,8 @@ enum class ProgramFile {
     PageCheckSettings, // setup/kontrola_stranky.ini, which parts of the page check run
     FindMemoryFile, // setup/hledani.json, what the find bar looked for last and how
     TagOptionsFile, // setup/znacky.ini, the options of matching tags
+    SpellingSettings, // setup/pravopis.ini, whether spelling is checked
+    PersonalDictionary, // setup/pravopis_slovnik.txt, the words "Přidat do slovníku" added, one a line
     ProjectFolder, // projekty/, where "&Uložit" writes new documents
     RecoveryFolder, // recovery/, copies of unsaved documents while Velinor runs
     HelpFolder,    // help/

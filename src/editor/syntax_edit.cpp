@@ -473,6 +473,15 @@ void SyntaxEdit::replaceRange(long start, long end, const QByteArray &newBytes)
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(middle.size()), middle.constData());
 }
 
+void SyntaxEdit::replaceBytes(long start, long end, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    beginUndoGroup();
+    replaceRange(start, end, bytes);
+    endUndoGroup();
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(start + bytes.size()));
+}
+
 // ---- whole text ---------------------------------------------------------------------------------
 
 int SyntaxEdit::lineCount() const

@@ -54,6 +54,8 @@ public:
     void undo() override;
     void redo() override;
     void runSteps(const Edit &edit) override;
+    // The bytes start..end of the component become `text`, as one undo step; the caret goes after it.
+    void replaceBytes(long start, long end, const QString &text);
 
     // Files. Both raise VelinorError ("Cannot open file %s", "Cannot create file %s").
     void loadFile(const QString &path);

@@ -56,7 +56,8 @@ dpkg-deb --contents "$deb" | awk '$1 ~ /^l/ && $6 == "./usr/bin/velinor" { print
 # packages no binary links, and no development package.
 depends=$(field Depends)
 for package in libc6 libqt6widgets6 libqscintilla2-qt6-15 libqt6webenginewidgets6 libtidy5deb1 \
-               qt6-translations-l10n breeze-icon-theme-rcc libqt6svg6 qt6-image-formats-plugins; do
+               qt6-translations-l10n breeze-icon-theme-rcc libqt6svg6 qt6-image-formats-plugins \
+               hunspell-cs hunspell-en-us; do
   grep -qE "(^|, )$package( \(|,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
 done
 grep -qE '(^|, )libqt6widgets6 \(>= ' <<< "$depends" || fail "the linked libraries carry no version: $depends"

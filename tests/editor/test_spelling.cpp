@@ -1,0 +1,334 @@
+// Spell checking in a document window: the marks, where they are made, the pop-up menu's
+// corrections, the word lists, the switch and a missing dictionary. A list of words stands in for
+// the dictionary, except where the real Czech dictionary is the point.
+
+#include "app/child_form.h"
+#include "core/command_registry.h"
+#include "editor/spell_marker.h"
+#include "editor/spelling.h"
+#include "editor/syntax_edit.h"
+#include "support/ui_test_support.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+using namespace testsupport;
+
+// Knows the words of a list; suggests the list's words of the same length.
+class WordListSpeller : public Speller
+{
+public:
+    explicit WordListSpeller(QStringList words) : m_words(std::move(words)) {}
+    bool isCorrect(const QString &word) override { return m_words.contains(word); }
+    QStringList suggestions(const QString &word) override
+    {
+        QStringList list;
+        for (const QString &known : m_words)
+            if (known.size() == word.size())
+                list.append(known);
+        return list;
+    }
+
+private:
+    QStringList m_words;
+};
+
+const QStringList kKnownWords{"Dobrý", "den", "chybné", "slovo", "Chybné", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+
+// The marked words of the editor's text, in order.
+QStringList markedWords(SyntaxEdit *editor)
+{
+    QStringList words;
+    const long length = editor->SendScintilla(Sci::SCI_GETLENGTH);
+    const auto indicator = static_cast<unsigned long>(SpellMarker::kIndicator);
+    long at = 0;
+    while (at < length) {
+        if (editor->SendScintilla(Sci::SCI_INDICATORVALUEAT, indicator, at)) {
+            const long end = editor->SendScintilla(Sci::SCI_INDICATOREND, indicator, at);
+            words.append(QString::fromUtf8(editor->utf8Text().mid(at, end - at)));
+            at = end;
+        } else {
+            const long next = editor->SendScintilla(Sci::SCI_INDICATOREND, indicator, at);
+            if (next <= at)
+                break;
+            at = next;
+        }
+    }
+    return words;
+}
+
+bool markedAt(SyntaxEdit *editor, long position)
+{
+    return editor->SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(SpellMarker::kIndicator), position);
+}
+
+} // namespace
+
+class TestSpelling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void marksWhatAReaderSees();
+    void checksTheScreenOnly();
+    void longLineCheckedWhereShown();
+    void markingComesToRest();
+    void popupMenuCorrectsAsOneUndoStep();
+    void addedAndIgnoredWords();
+    void languageFromThePageOrChosen();
+    void switchRememberedInItsOwnFile();
+    void nextAndPreviousMisspelt();
+    void missingDictionaryToldOnce();
+    void realCzechDictionaryInBothEncodings();
+
+private:
+    TChildForm *openWindow(const QString &text);
+
+    std::unique_ptr<testsupport::ScratchProgramFolder> m_folder;
+    CommandRegistry m_commands;
+    std::unique_ptr<TChildForm> m_window;
+    QStringList m_languagesAsked;
+};
+
+void TestSpelling::init()
+{
+    m_folder = std::make_unique<testsupport::ScratchProgramFolder>();
+    m_languagesAsked.clear();
+    Spelling::shared().setSpellerFactory([this](const QString &language) {
+        m_languagesAsked.append(language);
+        return std::make_unique<WordListSpeller>(kKnownWords);
+    });
+}
+
+void TestSpelling::cleanup()
+{
+    m_window.reset();
+    Spelling::shared().setSpellerFactory({});
+    m_folder.reset();
+}
+
+TChildForm *TestSpelling::openWindow(const QString &text)
+{
+    m_window = std::make_unique<TChildForm>(m_commands, QList<QKeySequence>());
+    m_window->resize(600, 300);
+    m_window->editor()->setText(text);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    return m_window.get();
+}
+
+void TestSpelling::marksWhatAReaderSees()
+{
+    TChildForm *window = openWindow(QStringLiteral(
+        "<html><body class=\"chbne\">\n<p title=\"chbné\">Dobrý den, chbyné slovo</p>\n"
+        "<script>chbne()</script><!-- chbne --><img alt=\"Chybné\" src=\"chbne.png\">\n</body></html>\n"));
+    QVERIFY(window);
+    QTRY_COMPARE(markedWords(window->editor()), (QStringList{"chbné", "chbyné"}));
+}
+
+void TestSpelling::checksTheScreenOnly()
+{
+    QString page;
+    for (int line = 0; line < 3000; ++line)
+        page += QStringLiteral("<p>chbyné slovo</p>\n");
+    TChildForm *window = openWindow(page);
+    QVERIFY(window);
+    SyntaxEdit *editor = window->editor();
+    QTRY_VERIFY(markedAt(editor, 3));
+    const long far = editor->SendScintilla(Sci::SCI_POSITIONFROMLINE, 2500UL) + 3;
+    QVERIFY(!markedAt(editor, far));
+    editor->setCaretLine(2500);
+    QTRY_VERIFY(markedAt(editor, far));
+}
+
+void TestSpelling::longLineCheckedWhereShown()
+{
+    QString line;
+    while (line.size() < 1000000)
+        line += QStringLiteral("<b title=\"chbyné\">slovo chbyné</b> ");
+    TChildForm *window = openWindow(line);
+    QVERIFY(window);
+    SyntaxEdit *editor = window->editor();
+    QTRY_VERIFY(markedAt(editor, 11));
+    QCOMPARE(markedWords(editor).size() < 200, true); // not the whole line
+    QVERIFY(!markedAt(editor, editor->SendScintilla(Sci::SCI_GETLENGTH) - 20));
+    editor->SendScintilla(Sci::SCI_DOCUMENTEND);
+    const long nearEnd = editor->SendScintilla(Sci::SCI_GETLENGTH) - 10; // inside the last "chbyné"
+    QTRY_VERIFY(markedAt(editor, nearEnd));
+}
+
+void TestSpelling::markingComesToRest()
+{
+    // Marks that change make the component report a change: the check after it must find nothing
+    // to change, or the program never goes idle.
+    TChildForm *window = openWindow(QStringLiteral("<p>Dobrý den, chbyné slovo</p>\n"));
+    QVERIFY(window);
+    SyntaxEdit *editor = window->editor();
+    QTRY_VERIFY(!markedWords(editor).isEmpty());
+    QTest::keyClick(editor, Qt::Key_X);
+    QTest::qWait(100);
+    QSignalSpy updates(editor, &QsciScintillaBase::SCN_UPDATEUI);
+    QTest::qWait(300);
+    QCOMPARE(updates.count(), 0);
+}
+
+void TestSpelling::popupMenuCorrectsAsOneUndoStep()
+{
+    TChildForm *window = openWindow(QStringLiteral("<p>Dobrý den, chbyné slovo</p>\n"));
+    QVERIFY(window);
+    SyntaxEdit *editor = window->editor();
+    const long wordStart = editor->utf8Text().indexOf("chbyné");
+    QTRY_VERIFY(markedAt(editor, wordStart));
+    const QPoint onWord(int(editor->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, wordStart + 2)),
+                        int(editor->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, wordStart + 2)) + 3);
+    emit editor->customContextMenuRequested(onWord);
+    QMenu *menu = window->popupMenu();
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction *> items = menu->actions();
+    QCOMPARE(items.at(0)->text(), QStringLiteral("chybné")); // the suggestions come first
+    QCOMPARE(items.at(1)->text(), QStringLiteral("Chybné"));
+    QCOMPARE(items.at(3)->text(), QStringLiteral("Přidat do slovníku"));
+    QCOMPARE(items.at(4)->text(), QStringLiteral("Ignorovat vše"));
+    menu->hide();
+    items.at(0)->trigger();
+    QCOMPARE(editor->text(), QStringLiteral("<p>Dobrý den, chybné slovo</p>\r\n"));
+    QTRY_VERIFY(markedWords(editor).isEmpty());
+    editor->undo();
+    QCOMPARE(editor->text(), QStringLiteral("<p>Dobrý den, chbyné slovo</p>\r\n"));
+
+    // Off a misspelt word the menu is as it always was.
+    emit editor->customContextMenuRequested(QPoint(2, 3));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().at(0)->objectName(), QStringLiteral("NahledHtmlStranky_PopUpMenu"));
+    menu->hide();
+}
+
+void TestSpelling::addedAndIgnoredWords()
+{
+    TChildForm *window = openWindow(QStringLiteral("<p>chbyné slovo, jiné chbne</p>\n"));
+    QVERIFY(window);
+    SyntaxEdit *editor = window->editor();
+    QTRY_COMPARE(markedWords(editor), (QStringList{"chbyné", "jiné", "chbne"}));
+    window->spellMarker()->ignoreEverywhere(QStringLiteral("jiné"));
+    QTRY_COMPARE(markedWords(editor), (QStringList{"chbyné", "chbne"}));
+    window->spellMarker()->addToPersonalList(QStringLiteral("chbyné"));
+    QTRY_COMPARE(markedWords(editor), (QStringList{"chbne"}));
+    QCOMPARE(readFile(m_folder->filePath(QStringLiteral("setup/pravopis_slovnik.txt"))), QByteArray("chbyné\n"));
+
+    // The personal list holds for every document and the next run; ignoring, for its document only.
+    Spelling::shared().setSpellerFactory([](const QString &) { return std::make_unique<WordListSpeller>(kKnownWords); });
+    TChildForm *other = openWindow(QStringLiteral("<p>chbyné jiné</p>\n"));
+    QTRY_COMPARE(markedWords(other->editor()), (QStringList{"jiné"}));
+}
+
+void TestSpelling::languageFromThePageOrChosen()
+{
+    TChildForm *window = openWindow(QStringLiteral("<html lang=\"en-GB\">\n<p>chbyné</p>\n"));
+    QVERIFY(window);
+    QTRY_COMPARE(m_languagesAsked, QStringList{"en-GB"});
+    window->setSpellLanguage(SpellLanguageChoice::Czech);
+    QTRY_COMPARE(m_languagesAsked, (QStringList{"en-GB", "cs"}));
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("PravopisCestina_PopUpMenu"))->isChecked());
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("PravopisPodleStranky_PopUpMenu"))->isChecked());
+
+    // Without <html lang>, Czech.
+    m_languagesAsked.clear();
+    Spelling::shared().setSpellerFactory([this](const QString &language) {
+        m_languagesAsked.append(language);
+        return std::make_unique<WordListSpeller>(kKnownWords);
+    });
+    openWindow(QStringLiteral("<html><p>chbyné</p>\n"));
+    QTRY_COMPARE(m_languagesAsked, QStringList{"cs"});
+}
+
+void TestSpelling::switchRememberedInItsOwnFile()
+{
+    QVERIFY(m_folder->writeSetup("[Zobrazit]\r\nPravitko=1\r\n"));
+    const QByteArray setupBefore = readFile(m_folder->setupPath());
+    TChildForm *window = openWindow(QStringLiteral("<p>chbyné</p>\n"));
+    QVERIFY(window);
+    QTRY_COMPARE(markedWords(window->editor()), QStringList{"chbyné"});
+    Spelling::shared().setEnabled(false);
+    QTRY_VERIFY(markedWords(window->editor()).isEmpty());
+    QCOMPARE(readFile(m_folder->setupPath()), setupBefore);
+    // The next run reads the switch back.
+    Spelling::shared().setSpellerFactory([](const QString &) { return std::make_unique<WordListSpeller>(kKnownWords); });
+    QVERIFY(!Spelling::shared().enabled());
+    Spelling::shared().setEnabled(true);
+    QTRY_COMPARE(markedWords(window->editor()), QStringList{"chbyné"});
+    QVERIFY(readFile(m_folder->filePath(QStringLiteral("setup/pravopis.ini"))).contains("Kontrolovat=1"));
+}
+
+void TestSpelling::nextAndPreviousMisspelt()
+{
+    QString page = QStringLiteral("<p>prvni</p>\n");
+    for (int line = 0; line < 2000; ++line)
+        page += QStringLiteral("<p>slovo</p>\n");
+    page += QStringLiteral("<p>druhe tretí</p>\n");
+    TChildForm *window = openWindow(page);
+    QVERIFY(window);
+    SpellMarker *marker = window->spellMarker();
+    SyntaxEdit *editor = window->editor();
+    QVERIFY(marker->goToMisspelt(true));
+    QCOMPARE(editor->selectedText(), QStringLiteral("prvni"));
+    QVERIFY(marker->goToMisspelt(true)); // far below the screen
+    QCOMPARE(editor->selectedText(), QStringLiteral("druhe"));
+    QVERIFY(marker->goToMisspelt(true));
+    QCOMPARE(editor->selectedText(), QStringLiteral("tretí"));
+    QVERIFY(!marker->goToMisspelt(true));
+    QVERIFY(marker->goToMisspelt(false));
+    QCOMPARE(editor->selectedText(), QStringLiteral("druhe"));
+    QVERIFY(marker->goToMisspelt(false));
+    QCOMPARE(editor->selectedText(), QStringLiteral("prvni"));
+    QVERIFY(!marker->goToMisspelt(false));
+}
+
+void TestSpelling::missingDictionaryToldOnce()
+{
+    QTemporaryDir noDictionaries;
+    qputenv("VELINOR_DICTIONARY_FOLDER", noDictionaries.path().toLocal8Bit());
+    Spelling::shared().setSpellerFactory({});
+    QSignalSpy notices(&Spelling::shared(), &Spelling::notice);
+    TChildForm *window = openWindow(QStringLiteral("<p>chbyné</p>\n<p>jiné</p>\n"));
+    QVERIFY(window);
+    QTRY_COMPARE(notices.count(), 1);
+    window->spellMarker()->refresh();
+    QTest::qWait(50);
+    qunsetenv("VELINOR_DICTIONARY_FOLDER");
+    QCOMPARE(notices.count(), 1);
+    QVERIFY(notices.at(0).at(0).toString().contains(QStringLiteral("„cs“")));
+    QVERIFY(markedWords(window->editor()).isEmpty());
+}
+
+void TestSpelling::realCzechDictionaryInBothEncodings()
+{
+    Spelling::shared().setSpellerFactory({});
+    QVERIFY2(Spelling::shared().speller(QStringLiteral("cs")), "the Czech dictionary (hunspell-cs) is installed");
+    const QString page = QStringLiteral("<p>Kůň skáče přes plot. Koňe skáčou.</p>\r\n");
+    QStringList marks;
+    for (const QByteArray &bytes : {page.toUtf8(), [&page] {
+             QByteArray cp1250; // the same page in windows-1250
+             for (QChar c : page)
+                 cp1250 += c == QChar(0x016F) ? '\xf9' : c == QChar(0x0148) ? '\xf2' : c == QChar(0x00E1) ? '\xe1'
+                         : c == QChar(0x010D) ? '\xe8' : c == QChar(0x0159) ? '\xf8' : char(c.unicode());
+             return cp1250;
+         }()}) {
+        const QString path = m_folder->filePath(QStringLiteral("stranka.html"));
+        QVERIFY(writeFile(path, bytes));
+        TChildForm *window = openWindow(QString());
+        window->editor()->loadFile(path);
+        QTRY_VERIFY(!markedWords(window->editor()).isEmpty());
+        marks.append(markedWords(window->editor()).join(QLatin1Char(',')));
+    }
+    QCOMPARE(marks, (QStringList{"Koňe", "Koňe"}));
+}
+
+QTEST_MAIN(TestSpelling)
+#include "test_spelling.moc"
