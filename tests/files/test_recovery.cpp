@@ -796,6 +796,8 @@ void TestRecovery::aFileChangedUnderItsJournalIsNotItsBase()
     QVERIFY(first);
     QCOMPARE(first->utf8, editor->utf8Text());
     const QString path = f.folder.filePath(QStringLiteral("stranka.html"));
+    // The question about the file changed on disk is closed: the document keeps its text.
+    const auto keepText = ModalSteps::dismissAll();
     QVERIFY(writeFile(path, "<p>jiný obsah, jiná délka</p>\n"));
     const QString base = QDir(f.keeper->sessionFolder()).filePath(QStringLiteral("1.copy"));
     QVERIFY(!readDocumentCopy(base)); // the journal no longer fits its base
