@@ -29,10 +29,9 @@ run: build
 	@bash scripts/run-velinor.sh $(BUILD_DIR)/velinor
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE wayland
 
-# The eyedropper on a real headless Wayland desktop with the real screenshot portal alone (make test
-# runs it too).
+# The eyedropper on a real headless Wayland desktop with the real screenshot portal.
 test-wayland: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -L wayland
 
