@@ -142,7 +142,7 @@ void TestFileSearch::textAsTheEditorHoldsIt_data()
     QTest::newRow("only a break") << QByteArray("\n");
     QTest::newRow("NUL ends a line") << QByteArray("a\0b\0", 4);
     QTest::newRow("UTF-16 little-endian") << utf16le(QString::fromUtf8("x\r\nžluť\r\n"));
-    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\x00a\x00\r\x00b", 8);
+    QTest::newRow("UTF-16 big-endian") << QByteArray::fromHex("FEFF0061000D0062"); // "a\rb"
 }
 
 void TestFileSearch::textAsTheEditorHoldsIt()
