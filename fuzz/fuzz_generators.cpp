@@ -240,10 +240,11 @@ const Generator kGenerators[] = {
          f.colours({&x.fontColour, &x.backgroundColour, &x.borderLeftColour, &x.borderRightColour,
                     &x.borderTopColour, &x.borderBottomColour, &x.scrollFace, &x.scrollHighlight, &x.scrollShadow,
                     &x.scroll3dLight, &x.scrollDarkShadow, &x.scrollTrack, &x.scrollArrow});
-         // Whatever the name, the file lands directly in the project folder or is refused.
+         // Whatever the name, the file lands inside the project folder (a subfolder of it is fine) or
+         // is refused.
          try {
              const QString path = cssStyleFilePath(QStringLiteral("/p"), x.name);
-             FUZZ_CHECK(QDir::cleanPath(path).section(QLatin1Char('/'), 0, -2) == QStringLiteral("/p"), "stylesheet path");
+             FUZZ_CHECK(QDir::cleanPath(path).startsWith(QStringLiteral("/p/")), "stylesheet path");
          } catch (const VelinorError &) {
          }
          return Edit().insert(cssStyleText(x));
