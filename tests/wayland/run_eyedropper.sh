@@ -85,7 +85,7 @@ marker_colour=1E90C8
 background=603010
 cat > "$work/sway.conf" <<CONF
 xwayland disable
-output * resolution 800x600 position 0 0 scale 1 bg #$background solid_color
+output * resolution 800x800 position 0 0 scale 1 bg #$background solid_color
 for_window [title="^$marker_title\$"] floating enable, border none, move position 100 100
 CONF
 "${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir" XDG_RUNTIME_DIR="$compositor_dir" \
@@ -206,13 +206,14 @@ pick() { # x, y, layout width, layout height
 # Each pick inserts at the caret, at the start of the start-up document: just inside the coloured
 # window's top-left corner, where a picture shifted by a title bar or scaled twice would show the
 # background.
-pick 104 104 800 600
+pick 104 104 800 800
 # At scale 2 the screen's picture has two device pixels a side for each logical one: the layout is
-# 400 x 300 and the coloured window keeps its logical place.
+# 400 x 400, tall enough for the tools menu to open below its title as at scale 1, and the coloured
+# window keeps its logical place.
 sway_cmd output '*' scale 2
 scaled() { swaymsg -s "$swaysock" -t get_outputs -r | grep -q '"scale": 2'; }
 wait_for 5 "the output at scale 2" scaled
-pick 101 101 400 300
+pick 101 101 400 400
 
 # Saved with Ctrl+S; a fresh virtual keyboard's first key can be lost while its keymap is sent, so
 # the key is given again until the file is there.
