@@ -153,6 +153,9 @@ for start in "${portal_starts[@]}"; do
   wait "$start" || fail "the desktop's portal did not start"
 done
 echo "wayland: the desktop and Velinor are up after $((SECONDS - started)) s"
+# In the first moments after start a click on the menu bar now and then opened no menu and a later
+# click reached the toolbar instead (cause not found yet): the picks start a moment later.
+sleep 2
 
 # One pick: the eyedropper opened from the menu "Nás&troje" by the pointer (menus on a headless
 # seat take no keys from wtype), then a click at (x, y) of the layout. The menu's places are in
