@@ -22,7 +22,9 @@ prepare_program_folder() { # build, work
 run_drive() { # work, shot
   chmod +x "$1/drive.sh"
   local status=0
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$1/drive.sh" "$1" "$2" || status=$?
+  # xvfb-run -a takes the first free display number, and two runs started together (make test runs
+  # two at a time) can both take it: each run starts its search at a number of its own.
+  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$1/drive.sh" "$1" "$2" || status=$?
   [[ -f "$1/x-server-started" ]] || { echo "e2e: skipped: the virtual X server did not start"; exit 77; }
   # xvfb-run can fail in its own clean-up after the session has passed (the server already gone).
   if [[ ! -f "$1/drive-passed" ]]; then
