@@ -100,8 +100,11 @@ main=$(wait_for_window "clanek.html" 20) || fail "the page did not open"
 activate "$main"
 xdotool key ctrl+Home
 xdotool type --delay 20 "$added"
-# The promise: every key older than a second survives a kill.
-sleep 1.5
+touch "$work/typed"
+# The promise: every key older than a second survives a kill. The copy of the typing is written
+# within that second (two on a busy machine), and the kill comes right after it.
+typing_kept() { [[ -n "$(find "$work/recovery" -name '*.journal' -newer "$work/typed" 2>/dev/null)" ]]; }
+wait_until 2 typing_kept || fail "no copy of the typing was written within two seconds"
 base=$(ls -t "$work"/recovery/*/*.copy | head -n 1)
 (( $(stat -c %s "$base") < 1024 )) || fail "the opened page was copied whole instead of being the base"
 kill -9 "$pid"
@@ -117,7 +120,8 @@ main=$(wait_for_window "clanek.html" 10) || fail "the restored page did not open
 activate "$main"
 xdotool key ctrl+s
 expected=$(printf '%s<p>P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd k\xf9\xf2</p>\r\n<p>konec</p>\r\n' "$added" | od -An -tx1)
-for _ in $(seq 1 100); do [[ "$(od -An -tx1 "$page")" == "$expected" ]] && break; sleep 0.05; done
+saved_as_expected() { [[ "$(od -An -tx1 "$page")" == "$expected" ]]; }
+wait_until 5 saved_as_expected || true # judged below, with the bytes shown
 [[ "$(od -An -tx1 "$page")" == "$expected" ]] || { od -c "$page" >&2; fail "the restored page is not the text typed into it"; }
 echo "e2e: the page typed into and killed came back byte for byte"
 touch "$work/drive-passed"

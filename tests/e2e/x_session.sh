@@ -60,6 +60,15 @@ wait_for_window() { # title pattern, seconds; prints the window
   return 1
 }
 
+wait_until() { # seconds, command...: true once the command is, false after the time
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    (( SECONDS < end )) || return 1
+    sleep 0.05
+  done
+}
+
 wait_until_gone() { # window, seconds
   local end=$((SECONDS + $2))
   while (( SECONDS < end )); do

@@ -172,10 +172,11 @@ void TestSpelling::markingComesToRest()
     QVERIFY(window);
     SyntaxEdit *editor = window->editor();
     QTRY_VERIFY(!markedWords(editor).isEmpty());
-    QTest::keyClick(editor, Qt::Key_X);
-    QTest::qWait(100);
     QSignalSpy updates(editor, &QsciScintillaBase::SCN_UPDATEUI);
-    QTest::qWait(300);
+    QTest::keyClick(editor, Qt::Key_X);
+    QTRY_VERIFY(updates.count() > 0); // the key's own report
+    updates.clear();
+    QTest::qWait(300); // a window in which nothing may happen: no fixed time can be avoided here
     QCOMPARE(updates.count(), 0);
 }
 
