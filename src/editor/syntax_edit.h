@@ -165,6 +165,9 @@ private:
     void updateChangeNotifications();
     void onModified(int position, int modificationType, const char *text, int length, int linesAdded);
     void replaceAllText(const SplitText &split);
+    // What a file's text says of the file (line break, encoding, odd bytes, longest line), taken on
+    // loading and reloading; the text counts as unmodified.
+    void takeFileFacts(const SplitText &text);
     void placeCaret(int line, int column); // 1-based, column may be in virtual space
     void placeCaretAt(long position, int virtualSpace);
     void countInsertionAsChange();

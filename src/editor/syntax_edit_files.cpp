@@ -71,17 +71,22 @@ void SyntaxEdit::loadFile(const QString &path)
     m_openInsertion = {0, 0};
     emit textReplaced();
 
-    m_lineBreak = split.lineBreak;
-    m_encoding = split.encoding;
-    m_loadedNulBytes = split.nulBytes;
-    m_loadedMalformed = split.malformed;
-    m_noLines = split.lineCount == 0;
-    widenCaretRange(split.longestLine + 1);
-    m_modified = false;
+    takeFileFacts(split);
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     scrollToCaret();
     updateGutter(); // a loaded document has no bookmarks
     emit statusChanged();
+}
+
+void SyntaxEdit::takeFileFacts(const SplitText &text)
+{
+    m_lineBreak = text.lineBreak;
+    m_encoding = text.encoding;
+    m_loadedNulBytes = text.nulBytes;
+    m_loadedMalformed = text.malformed;
+    m_noLines = text.lineCount == 0;
+    widenCaretRange(text.longestLine + 1);
+    m_modified = false;
 }
 
 QByteArray SyntaxEdit::utf8Text(QByteArray room) const
@@ -133,13 +138,7 @@ void SyntaxEdit::reloadText(const SplitText &text)
     SendScintilla(SCI_SETSAVEPOINT);
     --m_silentChanges;
 
-    m_lineBreak = text.lineBreak;
-    m_encoding = text.encoding;
-    m_loadedNulBytes = text.nulBytes;
-    m_loadedMalformed = text.malformed;
-    m_noLines = text.lineCount == 0;
-    widenCaretRange(text.longestLine + 1);
-    m_modified = false;
+    takeFileFacts(text);
     placeCaret(std::min(caretBefore.line, std::max(lineCount(), 1)), caretBefore.column);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstVisible));
     scrollToCaret();
