@@ -8,7 +8,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/x_session.sh"
-require_tools xvfb-run xdotool import
+require_tools Xvfb openbox xdotool xprop import
 
 build=$(cd "$1" && pwd)
 shot="$build/e2e_command_line.png"

@@ -19,14 +19,23 @@ prepare_program_folder() { # build, work
 }
 
 # Runs work/drive.sh (arguments: work, shot) in a virtual X server; returns only when it passed.
+# Xvfb picks a free display itself and writes its number once it accepts connections (-displayfd), so
+# runs started together (make test runs two at a time) never meet on one display, as they could when
+# each guessed a free number before its server held it.
 run_drive() { # work, shot
   chmod +x "$1/drive.sh"
-  local status=0
-  # xvfb-run -a takes the first free display number, and two runs started together (make test runs
-  # two at a time) can both take it: each run starts its search at a number of its own.
-  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$1/drive.sh" "$1" "$2" || status=$?
-  [[ -f "$1/x-server-started" ]] || { echo "e2e: skipped: the virtual X server did not start"; exit 77; }
-  # xvfb-run can fail in its own clean-up after the session has passed (the server already gone).
+  local status=0 server display=
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$1/display" 2> "$1/xvfb.log" &
+  server=$!
+  wait_until 30 test -s "$1/display" || true
+  display=$(head -n 1 "$1/display")
+  if [[ -z "$display" ]]; then
+    kill "$server" 2>/dev/null || true
+    echo "e2e: skipped: the virtual X server did not start"; cat "$1/xvfb.log"; exit 77
+  fi
+  DISPLAY=":$display" XAUTHORITY= "$1/drive.sh" "$1" "$2" || status=$?
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
   if [[ ! -f "$1/drive-passed" ]]; then
     echo "e2e: the virtual X session ended with status $status"
     exit $(( status == 0 ? 1 : status ))
@@ -44,12 +53,13 @@ begin_session() {
   wm=
   pid=
   trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$wm" ]] && kill "$wm" 2>/dev/null; true' EXIT
-  touch "$work/x-server-started"
   xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "e2e: skipped: no X server on $DISPLAY" >&2; exit 77; }
   openbox --sm-disable &
   wm=$!
-  for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+  wait_until 10 window_manager_runs || fail "the window manager did not start"
 }
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 wait_for_window() { # title pattern, seconds; prints the window
   local end=$((SECONDS + $2))
