@@ -136,6 +136,12 @@ void SyntaxEdit::updateChangeNotifications()
 // needs them again. The SyntaxEdit never shares its document with another component.
 void SyntaxEdit::configureDocument()
 {
+    // The component keeps the layout of the caret's line only while no other line is laid out, so
+    // every paint of the lines around it threw a very long line's layout away, and each reader of a
+    // position on it after the paint (the line-end marks, the spell marks) laid the whole line out
+    // again. Kept per line on screen, a keystroke on a 1 MB line lays it out once, not five times.
+    // A new document resets the choice: it is made here, for each.
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
     setUtf8(true);
     setEolMode(EolUnix);
     setIndentationsUseTabs(false);

@@ -244,6 +244,8 @@ void TestEditor::editorFileRoundTrip()
     // The loaded text is still coloured and still UTF-8 inside the component.
     QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETLEXER), long(QsciScintillaBase::SCLEX_HTML));
     QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE), long(QsciScintillaBase::SC_CP_UTF8));
+    // A loaded document resets the component's layout keeping; a long line relies on it.
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE), long(QsciScintillaBase::SC_CACHE_PAGE));
     QCOMPARE(editor.caret(), (TextPosition{1, 1}));
 
     editor.setCaretLine(2);
