@@ -26,7 +26,7 @@ fail() {
   done
   exit 1
 }
-for tool in sway swaybg swaymsg wtype grim pipewire dbus-daemon setpriv; do
+for tool in sway swaybg swaymsg wtype grim pipewire dbus-daemon dbus-send setpriv ps; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 for program in xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk; do
