@@ -29,9 +29,10 @@ run: build
 	@bash scripts/run-velinor.sh $(BUILD_DIR)/velinor
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE wayland
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The eyedropper on a real headless Wayland desktop with the real screenshot portal.
+# The eyedropper on a real headless Wayland desktop with the real screenshot portal, alone
+# (make test runs it too).
 test-wayland: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -L wayland
 

@@ -26,7 +26,7 @@ fail() {
   done
   exit 1
 }
-for tool in sway swaybg swaymsg wtype grim pipewire dbus-daemon setpriv; do
+for tool in sway swaybg swaymsg wtype grim pipewire dbus-daemon dbus-send setpriv ps; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 for program in xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk; do
@@ -83,10 +83,14 @@ fi
 marker_title=velinor-colour-marker
 marker_colour=1E90C8
 background=603010
+title_bar=204A87 # sway's title bars, focused or not
 cat > "$work/sway.conf" <<CONF
 xwayland disable
 output * resolution 800x800 position 0 0 scale 1 bg #$background solid_color
 for_window [title="^$marker_title\$"] floating enable, border none, move position 100 100
+client.focused #$title_bar #$title_bar #FFFFFF
+client.focused_inactive #$title_bar #$title_bar #FFFFFF
+client.unfocused #$title_bar #$title_bar #FFFFFF
 CONF
 "${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir" XDG_RUNTIME_DIR="$compositor_dir" \
   WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -97,13 +101,27 @@ compositor_ready() { [[ -n "$(compositor_socket)" && -S "$compositor_dir/wayland
 wait_for 10 "sway's sockets" compositor_ready
 swaysock=$(compositor_socket)
 sway_cmd() { swaymsg -s "$swaysock" "$@" >/dev/null; }
-# The window titles shown, and whether any is full screen, as lines "fullscreen title".
+# The windows shown, as lines "fullscreen title border": whether the window is full screen, its
+# title and its border ("normal" with sway's title bar, "none" without).
 shown_windows() {
   swaymsg -s "$swaysock" -t get_tree -r |
-    grep -o '"name": "[^"]*"\|"fullscreen_mode": [0-9]\|"visible": [a-z]*' |
-    awk -F': ' '/fullscreen_mode/ {fs=$2} /"name"/ {name=$2} /"visible"/ {if ($2 == "true") print fs, name}'
+    grep -o '"border": "[a-z]*"\|"name": "[^"]*"\|"fullscreen_mode": [0-9]\|"visible": [a-z]*' |
+    awk -F': ' '/"border"/ {border=$2} /fullscreen_mode/ {fs=$2} /"name"/ {name=$2}
+                /"visible"/ {if ($2 == "true") print fs, name, border}'
 }
 shows_window() { shown_windows | grep -q "$1"; }
+pixel_at() { # x, y: the colour there as RRGGBB
+  "${session_env[@]}" grim -g "$1,$2 1x1" -s 1 -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n' | tr a-f A-F
+}
+# The main window is ready for a click once it is shown with sway's title bar. A Qt window (any,
+# not only Velinor's) is now and then mapped without the bar at first, at the top of the screen,
+# and gets it a moment later, 25 pixels lower, when sway and the program have agreed that sway
+# draws the frame. A click aimed at the menu bar meanwhile lands 25 pixels lower in the window,
+# in the toolbar, on the print button. The tree says which frame sway has chosen; the bar on the
+# screen, at the layout's top right, says the window has moved below it.
+main_window_ready() { # layout width
+  shows_window '^0 "Velinor 1.0" "normal"' && [[ "$(pixel_at $(($1 - 10)) 12)" == "$title_bar" ]]
+}
 
 # ---- the session: its own bus, PipeWire, the portal on demand ----
 session_dir="$work/session"
@@ -148,23 +166,17 @@ cp "$build/velinor" "$program/"
 "${session_env[@]}" QT_QPA_PLATFORM=wayland "$program/velinor" > "$work/velinor.log" 2>&1 &
 velinor=$!
 pids+=($velinor)
-wait_for 20 "Velinor's main window" shows_window '"Velinor 1.0'
+wait_for 20 "Velinor's main window" shows_window '^0 "Velinor 1.0'
 for start in "${portal_starts[@]}"; do
   wait "$start" || fail "the desktop's portal did not start"
 done
 echo "wayland: the desktop and Velinor are up after $((SECONDS - started)) s"
-# In the first moments after start a click on the menu bar now and then opened no menu and a later
-# click reached the toolbar instead (cause not found yet): the picks start a moment later.
-sleep 2
 
 # One pick: the eyedropper opened from the menu "Nás&troje" by the pointer (menus on a headless
 # seat take no keys from wtype), then a click at (x, y) of the layout. The menu's places are in
 # logical pixels, the same at any scale.
 # The menu is open once the colour at (250, 120), inside the coloured window while the menu is
 # closed, is the menu's.
-pixel_at() { # x, y: the colour there as RRGGBB
-  "${session_env[@]}" grim -g "$1,$2 1x1" -s 1 -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n' | tr a-f A-F
-}
 menu_open() { [[ "$(pixel_at 250 120)" != "$marker_colour" ]]; }
 within() { # seconds, command...: true once the command is, false after the time
   local end=$((SECONDS + $1))
@@ -182,9 +194,10 @@ note_gone() { ! waiting_note_shown; }
 open_eyedropper() { # layout width, layout height
   local attempt
   for attempt in 1 2 3; do
+    wait_for 10 "the main window ready for a click" main_window_ready "$1"
     pointer_do move 271 33 "$1" "$2"
     pointer_do click
-    within 5 menu_open || continue
+    within 5 menu_open || { echo "wayland: the menu did not open (try $attempt)"; continue; }
     pointer_do move 295 120 "$1" "$2"
     pointer_do click
     local asked=$SECONDS
