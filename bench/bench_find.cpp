@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -85,12 +86,23 @@ double keyMs(SyntaxEdit *editor)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// Typed letter by letter as a keyboard types it, Czech letters included.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 // The field's text replaced the way a user replaces it: selected and typed over.
 void typeInto(QLineEdit *field, const QString &text)
 {
     field->setFocus();
     field->selectAll();
-    QTest::keyClicks(field, text);
+    typeText(field, text);
 }
 
 } // namespace
@@ -124,6 +136,9 @@ int main(int argc, char *argv[])
 
     // Keys typed without a search, in the middle of the page.
     editor->setCaretLine(editor->lineCount() / 2);
+    for (int i = 0; i < 5; ++i) // the buffer's gap moves here, the spelling dictionary loads
+        keyMs(editor);
+    QTest::qWait(200);
     std::vector<double> plainKeys;
     for (int i = 0; i < 15; ++i)
         plainKeys.push_back(keyMs(editor));
@@ -138,10 +153,10 @@ int main(int argc, char *argv[])
     QString count;
     for (int run = 0; run < 3; ++run) {
         bar->findField()->clear();
-        QTest::keyClicks(bar->findField(), QStringLiteral("k\u016F"));
+        typeText(bar->findField(), QStringLiteral("k\u016F"));
         while (searcher->isSearching())
             QTest::qWait(1);
-        const Timing timing = untilIdle(searcher, [&] { QTest::keyClicks(bar->findField(), QStringLiteral("\u0148")); });
+        const Timing timing = untilIdle(searcher, [&] { typeText(bar->findField(), QStringLiteral("\u0148")); });
         findWall.push_back(timing.wallMs);
         findCpu.push_back(timing.cpuMs);
         count = bar->countLabel()->text();
