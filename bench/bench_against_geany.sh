@@ -5,7 +5,8 @@
 # - a jump to the end and back to the top of a 10 MB and a 50 MB page: Ctrl+End, a key typed there,
 #   Ctrl+Home;
 # - keys typed at the start and at the end of a single 1 MB line of page text (Czech, links);
-# - memory at idle with an empty document: the peak (VmHWM), and the private and shared pages.
+# - memory at idle with an empty document: the peak (VmHWM), and what is resident by kind
+#   (bench/resident.sh: the program's own pages, file pages only it maps, shared pages).
 # Prints medians over RUNS runs (default 3) and Velinor's ratio to Geany. Without Geany installed
 # Velinor is measured alone. A measurement, not a test: the machine's load is printed with it.
 # Usage: bench_against_geany.sh BUILD_FOLDER
@@ -25,6 +26,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/pages"
 cp "$build/velinor" "$work/program/"
 source "$here/pages.sh"
+cp "$here/resident.sh" "$work/"
 page 10 > "$work/pages/page10.html"
 page 50 > "$work/pages/page50.html"
 html_line > "$work/pages/line1.html"
@@ -40,6 +42,7 @@ cat > "$work/measure.sh" <<'MEASURE'
 #!/usr/bin/env bash
 set -euo pipefail
 work=$1 runs=$2 timer=$3 programs=$4
+source "$work/resident.sh"
 cd "$work/pages" # a quiet folder for the file panels
 openbox --sm-disable --config-file "$work/openbox.xml" >/dev/null 2>&1 &
 wm=$!
@@ -91,8 +94,7 @@ for _ in $(seq 1 "$runs"); do
     echo "$program line-end $(keys $(printf 'x %.0s' $(seq 1 20)))"
     stop
     start "$program"
-    echo "$program memory $(awk '/^VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status")" \
-         "$(awk '/^Private/ { p += $2 } /^Shared/ { s += $2 } END { print int(p / 1024), int(s / 1024) }' "/proc/$pid/smaps_rollup")"
+    echo "$program memory $(awk '/^VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status") $(resident_kinds "$pid")"
     stop
   done
 done
@@ -135,5 +137,6 @@ for place in start end; do
   row "1 MB line of page text, 20 keys at its $place: CPU" "$(sum_of velinor "line-$place" 1)" "$(sum_of geany "line-$place" 1)" ms
 done
 row "empty document at idle: peak memory (VmHWM)" "$(figure velinor memory 1)" "$(figure geany memory 1)" MiB
-row "empty document at idle: private memory" "$(figure velinor memory 2)" "$(figure geany memory 2)" MiB
-row "empty document at idle: shared memory" "$(figure velinor memory 3)" "$(figure geany memory 3)" MiB
+row "empty document at idle: the program's own pages" "$(figure velinor memory 2)" "$(figure geany memory 2)" MiB
+row "empty document at idle: file pages no other program maps" "$(figure velinor memory 3)" "$(figure geany memory 3)" MiB
+row "empty document at idle: pages shared with other programs" "$(figure velinor memory 4)" "$(figure geany memory 4)" MiB

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a desktop (a virtual X server with a window manager), timed from outside:
 # - start-up: from exec to the main window's map event (watched with xev) and to the first idle,
-#   with the peak memory and the private and shared memory resident at that idle;
+#   with the peak memory and the memory resident at that idle by kind (bench/resident.sh);
 # - opening a 10 MB and a 50 MB page, a 1 MB single-line stylesheet and a 1 MB single-line page (Czech
 #   text, checked for spelling): from the Enter key in the
 #   open dialog to the program going idle, with the peak memory after opening;
@@ -25,6 +25,7 @@ mkdir -p "$work/program" "$work/pages"
 cp "$build/velinor" "$work/program/"
 
 source "$(dirname "$0")/pages.sh"
+cp "$(dirname "$0")/resident.sh" "$work/"
 page 10 > "$work/pages/page10.html"
 page 50 > "$work/pages/page50.html"
 css_line > "$work/pages/line1.css"
@@ -39,6 +40,7 @@ work=$1
 runs=$2
 program=$work/program
 probe=$work/probe.txt
+source "$work/resident.sh"
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 for _ in $(seq 1 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
@@ -107,10 +109,7 @@ start() {
   idle=$(( $(awk '$1 == "idle" { print $2; exit }' "$probe") - started ))
   kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null || true
   watcher=
-  # Private pages are this program's own; shared ones (libraries, fonts, the icon theme) are shared
-  # with every other program that maps them.
-  echo "startup $map $idle $(peak_after 0)" \
-       "$(awk '/^Private/ { p += $2 } /^Shared/ { s += $2 } END { printf "%.1f %.1f", p / 1024, s / 1024 }' "/proc/$pid/smaps_rollup")"
+  echo "startup $map $idle $(peak_after 0) $(resident_kinds "$pid")"
   main=$(find_window "^Velinor 1.0")
   xdotool windowactivate --sync "$main" 2>/dev/null || true
 }
@@ -200,9 +199,10 @@ timed() {
 echo "start-up over $runs runs (medians): exec to mapped window" \
      "$(awk '$1 == "startup" { print $2 }' "$work/results" | median) ms, exec to first idle" \
      "$(awk '$1 == "startup" { print $3 }' "$work/results" | median) ms, idle peak memory" \
-     "$(awk '$1 == "startup" { print $4 }' "$work/results" | median) MiB; resident then: private" \
-     "$(awk '$1 == "startup" { print $5 }' "$work/results" | median) MiB, shared" \
-     "$(awk '$1 == "startup" { print $6 }' "$work/results" | median) MiB"
+     "$(awk '$1 == "startup" { print $4 }' "$work/results" | median) MiB; resident then: the program's own" \
+     "$(awk '$1 == "startup" { print $5 }' "$work/results" | median) MiB, file pages no other program maps" \
+     "$(awk '$1 == "startup" { print $6 }' "$work/results" | median) MiB, shared" \
+     "$(awk '$1 == "startup" { print $7 }' "$work/results" | median) MiB"
 # A "wall:cpu" column of the find and replace lines.
 found() {
   local all
