@@ -2,6 +2,7 @@
 // 10,000-piece edit (a 100 x 100 table), and the reads the status bar makes on every keystroke.
 // Prints medians; it is a measurement, not a test.
 
+#include "large_page.h"
 #include "editor/edit.h"
 #include "editor/syntax_edit.h"
 
@@ -33,27 +34,6 @@ long statusKiB(const char *field)
         if (line.startsWith(field))
             return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
     return -1;
-}
-
-// Writes about `megabytes` MB of Czech HTML in windows-1250 with CRLF breaks, chunk by chunk.
-void writeLargePage(const QString &path, int megabytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    // "Příliš žluťoučký kůň úpěl ďábelské ódy" in windows-1250.
-    const QByteArray czech("P\xf8\xedli\x9a \x9elu\x9do\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1\x62\x65lsk\xe9 \xf3\x64y");
-    file.write("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<body>\r\n");
-    QByteArray chunk;
-    int row = 0;
-    while (file.size() < qint64(megabytes) * 1000 * 1000) {
-        chunk.clear();
-        for (int i = 0; i < 1000; ++i, ++row)
-            chunk += "  <p class=\"r" + QByteArray::number(row % 97) + "\">" + czech + " &amp; " +
-                     QByteArray::number(row) + "</p>\r\n";
-        file.write(chunk);
-    }
-    file.write("</body>\r\n</html>\r\n");
 }
 
 Edit tablePieces(int rows, int columns)

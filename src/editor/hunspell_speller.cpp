@@ -7,7 +7,28 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-HunspellSpeller::HunspellSpeller(std::unique_ptr<Hunspell> dictionary) : m_dictionary(std::move(dictionary))
+#include <mutex>
+
+namespace {
+
+// Hunspell's dictionaries share a table of Unicode cases that each one counts when it is made and
+// the last one frees, in a plain global without a lock: dictionaries are made (on a loading
+// thread) and destroyed (on the GUI thread) under this lock, so that the count stays true.
+std::mutex &libraryLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
+void HunspellSpeller::DictionaryDeleter::operator()(Hunspell *dictionary) const
+{
+    const std::lock_guard<std::mutex> hold(libraryLock());
+    delete dictionary;
+}
+
+HunspellSpeller::HunspellSpeller(Dictionary dictionary) : m_dictionary(std::move(dictionary))
 {
     const QString encoding = QString::fromStdString(m_dictionary->get_dict_encoding()).toUpper();
     m_utf8 = encoding == QLatin1String("UTF-8") || encoding == QLatin1String("UTF8");
@@ -45,7 +66,10 @@ std::unique_ptr<Speller> HunspellSpeller::open(const QString &folder, const QStr
     if (name.isEmpty())
         return nullptr;
     const QByteArray base = QFile::encodeName(QDir(folder).filePath(name));
-    auto dictionary = std::make_unique<Hunspell>((base + ".aff").constData(), (base + ".dic").constData());
+    Dictionary dictionary = [&base] {
+        const std::lock_guard<std::mutex> hold(libraryLock());
+        return Dictionary(new Hunspell((base + ".aff").constData(), (base + ".dic").constData()));
+    }();
     if (dictionary->get_dict_encoding().empty())
         return nullptr;
     auto speller = std::unique_ptr<HunspellSpeller>(new HunspellSpeller(std::move(dictionary)));

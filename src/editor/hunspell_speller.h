@@ -6,7 +6,8 @@
 
 class Hunspell;
 
-// A Speller over a Hunspell dictionary: a pair NAME.aff and NAME.dic in one folder.
+// A Speller over a Hunspell dictionary: a pair NAME.aff and NAME.dic in one folder. It may be opened
+// on one thread and used on another; dictionaries may be opened and destroyed on any threads.
 class HunspellSpeller : public Speller
 {
 public:
@@ -21,10 +22,17 @@ public:
     QStringList suggestions(const QString &word) override;
 
 private:
-    explicit HunspellSpeller(std::unique_ptr<Hunspell> dictionary);
+    // Destroys a dictionary under the library's lock (see the source).
+    struct DictionaryDeleter
+    {
+        void operator()(Hunspell *dictionary) const;
+    };
+    using Dictionary = std::unique_ptr<Hunspell, DictionaryDeleter>;
+
+    explicit HunspellSpeller(Dictionary dictionary);
     std::string encode(const QString &word) const;
     QString decode(const std::string &bytes) const;
 
-    std::unique_ptr<Hunspell> m_dictionary;
+    Dictionary m_dictionary;
     bool m_utf8 = true;
 };

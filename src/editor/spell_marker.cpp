@@ -271,6 +271,8 @@ bool SpellMarker::goToMisspelt(bool forward)
 {
     if (!active())
         return false;
+    // A user's command: it waits for a dictionary still loading rather than find nothing for now.
+    m_spelling.waitForSpeller(language());
     const long length = m_editor->SendScintilla(Sci::SCI_GETLENGTH);
     const long selectionStart = m_editor->SendScintilla(Sci::SCI_GETSELECTIONSTART);
     const long selectionEnd = m_editor->SendScintilla(Sci::SCI_GETSELECTIONEND);

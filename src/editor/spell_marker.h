@@ -42,6 +42,7 @@ public:
     void addToPersonalList(const QString &word);
 
     // Selects the next (previous) misspelt word after (before) the selection; false when none is.
+    // It waits for the page language's dictionary when that is still loading.
     bool goToMisspelt(bool forward);
 
     SpellLanguageChoice languageChoice() const { return m_choice; }

@@ -1,8 +1,10 @@
 // Spell checking in a document window: the marks, where they are made, the pop-up menu's
-// corrections, the word lists, the switch and a missing dictionary. A list of words stands in for
-// the dictionary, except where the real Czech dictionary is the point.
+// corrections, the word lists, the switch, a missing dictionary and the dictionaries loaded on a
+// thread of their own. A list of words stands in for the dictionary, except where the real Czech
+// dictionary is the point.
 
 #include "app/child_form.h"
+#include "base/background_work.h"
 #include "core/command_registry.h"
 #include "editor/spell_marker.h"
 #include "editor/spelling.h"
@@ -10,8 +12,13 @@
 #include "support/ui_test_support.h"
 
 #include <QMenu>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -38,6 +45,61 @@ private:
 };
 
 const QStringList kKnownWords{"Dobrý", "den", "chybné", "slovo", "Chybné", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+
+// The languages a factory was asked for: written on the loading thread, read by the test.
+class AskedLanguages
+{
+public:
+    void add(const QString &language)
+    {
+        QMutexLocker hold(&m_mutex);
+        m_languages.append(language);
+    }
+    QStringList list() const
+    {
+        QMutexLocker hold(&m_mutex);
+        return m_languages;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_languages;
+};
+
+// Holds a factory back until the test lets it go (ten seconds at most, so that a failing test
+// cannot hang the run).
+class Gate
+{
+public:
+    void open()
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        m_open = true;
+        m_opened.notify_all();
+    }
+    void pass()
+    {
+        std::unique_lock<std::mutex> hold(m_mutex);
+        m_opened.wait_for(hold, std::chrono::seconds(10), [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
+// Spellers of kKnownWords; the factory owns what it uses, as it runs on the loading thread.
+Spelling::SpellerFactory wordListFactory(std::shared_ptr<AskedLanguages> asked = {}, std::shared_ptr<Gate> gate = {})
+{
+    return [asked, gate](const QString &language) {
+        if (asked)
+            asked->add(language);
+        if (gate)
+            gate->pass();
+        return std::make_unique<WordListSpeller>(kKnownWords);
+    };
+}
 
 // The marked words of the editor's text, in order.
 QStringList markedWords(SyntaxEdit *editor)
@@ -86,6 +148,10 @@ private slots:
     void nextAndPreviousMisspelt();
     void missingDictionaryToldOnce();
     void realCzechDictionaryInBothEncodings();
+    void marksComeWhenTheDictionaryHasLoaded();
+    void nothingLoadedWithoutAWordToCheck();
+    void nextMisspeltWaitsForTheDictionary();
+    void destroyedWhileLoading();
 
 private:
     TChildForm *openWindow(const QString &text);
@@ -93,17 +159,14 @@ private:
     std::unique_ptr<testsupport::ScratchProgramFolder> m_folder;
     CommandRegistry m_commands;
     std::unique_ptr<TChildForm> m_window;
-    QStringList m_languagesAsked;
+    std::shared_ptr<AskedLanguages> m_asked;
 };
 
 void TestSpelling::init()
 {
     m_folder = std::make_unique<testsupport::ScratchProgramFolder>();
-    m_languagesAsked.clear();
-    Spelling::shared().setSpellerFactory([this](const QString &language) {
-        m_languagesAsked.append(language);
-        return std::make_unique<WordListSpeller>(kKnownWords);
-    });
+    m_asked = std::make_shared<AskedLanguages>();
+    Spelling::shared().setSpellerFactory(wordListFactory(m_asked));
 }
 
 void TestSpelling::cleanup()
@@ -224,7 +287,7 @@ void TestSpelling::addedAndIgnoredWords()
     QCOMPARE(readFile(m_folder->filePath(QStringLiteral("setup/pravopis_slovnik.txt"))), QByteArray("chbyné\n"));
 
     // The personal list holds for every document and the next run; ignoring, for its document only.
-    Spelling::shared().setSpellerFactory([](const QString &) { return std::make_unique<WordListSpeller>(kKnownWords); });
+    Spelling::shared().setSpellerFactory(wordListFactory());
     TChildForm *other = openWindow(QStringLiteral("<p>chbyné jiné</p>\n"));
     QTRY_COMPARE(markedWords(other->editor()), (QStringList{"jiné"}));
 }
@@ -233,20 +296,17 @@ void TestSpelling::languageFromThePageOrChosen()
 {
     TChildForm *window = openWindow(QStringLiteral("<html lang=\"en-GB\">\n<p>chbyné</p>\n"));
     QVERIFY(window);
-    QTRY_COMPARE(m_languagesAsked, QStringList{"en-GB"});
+    QTRY_COMPARE(m_asked->list(), QStringList{"en-GB"});
     window->setSpellLanguage(SpellLanguageChoice::Czech);
-    QTRY_COMPARE(m_languagesAsked, (QStringList{"en-GB", "cs"}));
+    QTRY_COMPARE(m_asked->list(), (QStringList{"en-GB", "cs"}));
     QVERIFY(window->findChild<QAction *>(QStringLiteral("PravopisCestina_PopUpMenu"))->isChecked());
     QVERIFY(!window->findChild<QAction *>(QStringLiteral("PravopisPodleStranky_PopUpMenu"))->isChecked());
 
     // Without <html lang>, Czech.
-    m_languagesAsked.clear();
-    Spelling::shared().setSpellerFactory([this](const QString &language) {
-        m_languagesAsked.append(language);
-        return std::make_unique<WordListSpeller>(kKnownWords);
-    });
+    m_asked = std::make_shared<AskedLanguages>();
+    Spelling::shared().setSpellerFactory(wordListFactory(m_asked));
     openWindow(QStringLiteral("<html><p>chbyné</p>\n"));
-    QTRY_COMPARE(m_languagesAsked, QStringList{"cs"});
+    QTRY_COMPARE(m_asked->list(), QStringList{"cs"});
 }
 
 void TestSpelling::switchRememberedInItsOwnFile()
@@ -260,7 +320,7 @@ void TestSpelling::switchRememberedInItsOwnFile()
     QTRY_VERIFY(markedWords(window->editor()).isEmpty());
     QCOMPARE(readFile(m_folder->setupPath()), setupBefore);
     // The next run reads the switch back.
-    Spelling::shared().setSpellerFactory([](const QString &) { return std::make_unique<WordListSpeller>(kKnownWords); });
+    Spelling::shared().setSpellerFactory(wordListFactory());
     QVERIFY(!Spelling::shared().enabled());
     Spelling::shared().setEnabled(true);
     QTRY_COMPARE(markedWords(window->editor()), QStringList{"chbyné"});
@@ -311,7 +371,7 @@ void TestSpelling::missingDictionaryToldOnce()
 void TestSpelling::realCzechDictionaryInBothEncodings()
 {
     Spelling::shared().setSpellerFactory({});
-    QVERIFY2(Spelling::shared().speller(QStringLiteral("cs")), "the Czech dictionary (hunspell-cs) is installed");
+    QVERIFY2(Spelling::shared().waitForSpeller(QStringLiteral("cs")), "the Czech dictionary (hunspell-cs) is installed");
     const QString page = QStringLiteral("<p>Kůň skáče přes plot. Koňe skáčou.</p>\r\n");
     QStringList marks;
     for (const QByteArray &bytes : {page.toUtf8(), [&page] {
@@ -329,6 +389,79 @@ void TestSpelling::realCzechDictionaryInBothEncodings()
         marks.append(markedWords(window->editor()).join(QLatin1Char(',')));
     }
     QCOMPARE(marks, (QStringList{"Koňe", "Koňe"}));
+}
+
+void TestSpelling::marksComeWhenTheDictionaryHasLoaded()
+{
+    auto gate = std::make_shared<Gate>();
+    Spelling &spelling = Spelling::shared();
+    spelling.setSpellerFactory(wordListFactory(m_asked, gate));
+    QSignalSpy changes(&spelling, &Spelling::changed);
+    TChildForm *window = openWindow(QStringLiteral("<p>Dobrý den, chbyné slovo</p>\n"));
+    QVERIFY(window);
+    QTRY_VERIFY(spelling.loading(QStringLiteral("cs"))); // its words were checked: the load began
+    QVERIFY(markedWords(window->editor()).isEmpty());
+    // A second document of the same language asks while the dictionary loads.
+    SyntaxEdit other;
+    new SpellMarker(&other, spelling);
+    other.setText(QStringLiteral("<p>jiné slovo</p>\n"));
+    other.resize(400, 200);
+    other.show();
+    QVERIFY(spelling.isCorrect(QStringLiteral("cs"), QStringLiteral("chbyné")));
+    QVERIFY(spelling.suggestions(QStringLiteral("cs"), QStringLiteral("chbyné"), 8).isEmpty());
+
+    gate->open();
+    // No edit: the dictionary's arrival alone makes the marks, in every document.
+    QTRY_COMPARE(markedWords(window->editor()), QStringList{"chbyné"});
+    QTRY_COMPARE(markedWords(&other), QStringList{"jiné"});
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(!spelling.isCorrect(QStringLiteral("cs"), QStringLiteral("chbyné"))); // not remembered as correct
+    QCOMPARE(m_asked->list(), QStringList{"cs"}); // one load for both
+}
+
+void TestSpelling::nothingLoadedWithoutAWordToCheck()
+{
+    TChildForm *window = openWindow(QString());
+    QVERIFY(window);
+    SyntaxEdit *editor = window->editor();
+    editor->setText(QStringLiteral("<html><head><meta charset=\"utf-8\"></head>\n<body><img src=\"obrazek.png\">"
+                                   "<script>nactiObrazky()</script></body></html>\n"));
+    QTest::qWait(100); // a window in which no check may ask for a dictionary
+    QVERIFY(m_asked->list().isEmpty());
+    editor->setText(editor->text() + QStringLiteral("<p>slovo</p>\n"));
+    QTRY_COMPARE(m_asked->list(), QStringList{"cs"});
+}
+
+void TestSpelling::nextMisspeltWaitsForTheDictionary()
+{
+    auto gate = std::make_shared<Gate>();
+    Spelling::shared().setSpellerFactory(wordListFactory(m_asked, gate));
+    TChildForm *window = openWindow(QStringLiteral("<p>slovo</p>\n<p>prvni</p>\n"));
+    QVERIFY(window);
+    QTRY_VERIFY(Spelling::shared().loading(QStringLiteral("cs")));
+    // The command blocks the GUI thread: the dictionary is let through from another one.
+    std::thread opener([gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gate->open();
+    });
+    const bool found = window->spellMarker()->goToMisspelt(true);
+    opener.join();
+    QVERIFY(found);
+    QCOMPARE(window->editor()->selectedText(), QStringLiteral("prvni"));
+}
+
+void TestSpelling::destroyedWhileLoading()
+{
+    auto gate = std::make_shared<Gate>();
+    auto spelling = std::make_unique<Spelling>();
+    spelling->setSpellerFactory(wordListFactory(m_asked, gate));
+    QVERIFY(spelling->isCorrect(QStringLiteral("cs"), QStringLiteral("chbyné")));
+    QTRY_COMPARE(m_asked->list(), QStringList{"cs"}); // the factory runs
+    spelling.reset();
+    gate->open();
+    // The load ends and its hand-over runs, finding its receiver gone.
+    QTRY_VERIFY(!backgroundWorkRunning());
+    QTRY_COMPARE(gate.use_count(), 1L); // the loading thread let go of its copy of the factory
 }
 
 QTEST_MAIN(TestSpelling)
