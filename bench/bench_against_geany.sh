@@ -75,7 +75,8 @@ start() {
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   "$timer" "$pid" "$window" idle || true
 }
-stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; pid=; }
+# Killed outright: a program asked to end would ask about the typed-in document and wait.
+stop() { kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; pid=; }
 # "<first paint ms> <cpu ms>" lines of paint_timer, one per key, on one line with the key's name.
 # A program that never goes idle gets "-" for the keys left.
 keys() { { "$timer" "$pid" "$window" "$@" || true; } | paste -sd' '; }
