@@ -142,3 +142,12 @@ QString iconNameOf(const QString &objectName)
     }();
     return names.value(objectName);
 }
+
+QStringList allIconNames()
+{
+    QStringList names;
+    for (const IconName &entry : kIconNames)
+        names.append(QString::fromLatin1(entry.iconName));
+    names.removeDuplicates();
+    return names;
+}

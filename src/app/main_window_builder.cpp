@@ -4,6 +4,7 @@
 #include "base/hint_text.h"
 #include "app/icon_names.h"
 #include "widgets/dialog_parts.h"
+#include "widgets/theme_icon.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,7 +36,7 @@ void applyIcon(QAction *action, const QString &objectName)
 {
     const QString name = iconNameOf(objectName);
     if (!name.isEmpty() && !action->isCheckable())
-        action->setIcon(QIcon::fromTheme(name));
+        action->setIcon(themeIcon(name));
 }
 
 // A button whose hint is empty shows no tool tip: the one Qt would make only repeats its caption.

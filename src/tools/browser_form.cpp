@@ -4,6 +4,7 @@
 #include "tools/preview_engine.h"
 #include "tools/preview_profile.h"
 #include "tools/preview_scheme.h"
+#include "widgets/theme_icon.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -166,7 +167,7 @@ QToolButton *TBrowser_Form::toolButton(const char *name, const QString &caption,
     button->setText(caption);
     button->setToolTip(hint);
     if (icon)
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        button->setIcon(themeIcon(QString::fromLatin1(icon)));
     return button;
 }
 
