@@ -113,9 +113,11 @@ sum_of() {
     "$work/results" | median
 }
 # The median over runs of each run's median paint time of 20 keys.
+# (Debian's default awk has no sort of its own: each run's paint times are sorted by sort.)
 key_paint() {
-  awk -v p="$1" -v m="$2" '$1 == p && $2 == m { n = 0; for (i = 3; i <= NF; i += 2) v[++n] = $i;
-                                                asort(v); print v[int((n + 1) / 2)]; delete v }' "$work/results" | median
+  awk -v p="$1" -v m="$2" '$1 == p && $2 == m { print }' "$work/results" | while read -r -a fields; do
+    for (( i = 2; i < ${#fields[@]}; i += 2 )); do echo "${fields[i]}"; done | median
+  done | median
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a != "-" && b != "-") printf "%.2f", a / b; else printf "-" }'; }
 row() { # label, velinor figure, geany figure, unit
