@@ -171,10 +171,16 @@ void SyntaxEdit::styleThroughCaretLine()
 {
     // The component lays out the caret's line to scroll to the caret before it styles the new text,
     // and lays the whole line out again when the paint has styled it. Styled first, the line is laid
-    // out once. The styling starts where the component's own would.
+    // out once. The lines on screen below it are styled too: styled by the paint, they made the
+    // component lay the long line out a second time (a typed key at its start cost two layouts).
+    // The styling starts where the component's own would.
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)));
-    const long through = line + 1 < SendScintilla(SCI_GETLINECOUNT)
-                             ? SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
+    const long firstVisible = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long lastOnScreen = SendScintilla(
+        SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible + SendScintilla(SCI_LINESONSCREEN) + 1));
+    const long last = std::max(line, lastOnScreen);
+    const long through = last + 1 < SendScintilla(SCI_GETLINECOUNT)
+                             ? SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last + 1))
                              : SendScintilla(SCI_GETLENGTH);
     const long styled = SendScintilla(SCI_GETENDSTYLED);
     if (styled >= through)
