@@ -238,9 +238,16 @@ void TestSpelling::markingComesToRest()
     QSignalSpy updates(editor, &QsciScintillaBase::SCN_UPDATEUI);
     QTest::keyClick(editor, Qt::Key_X);
     QTRY_VERIFY(updates.count() > 0); // the key's own report
-    updates.clear();
-    QTest::qWait(300); // a window in which nothing may happen: no fixed time can be avoided here
-    QCOMPARE(updates.count(), 0);
+    // The key may bring a few more reports (its paint, the marks made anew), but they must stop: a
+    // quiet window of 300 ms comes within a few seconds. A check that kept changing marks would
+    // report forever. (No fixed time can be avoided for "nothing happens".)
+    bool cameToRest = false;
+    for (int window = 0; window < 10 && !cameToRest; ++window) {
+        updates.clear();
+        QTest::qWait(300);
+        cameToRest = updates.isEmpty();
+    }
+    QVERIFY(cameToRest);
 }
 
 void TestSpelling::popupMenuCorrectsAsOneUndoStep()
