@@ -3,6 +3,7 @@
 #include "base/regular_file.h"
 #include "base/utf8_bytes.h"
 #include "base/velinor_error.h"
+#include "base/wide_text.h"
 #include "base/windows1250.h"
 
 #include <QBuffer>
@@ -249,19 +250,6 @@ TextSizeHint startOver(QByteArray &target)
     };
 }
 
-// Decodes one UTF-8 sequence at data[i] (input known to be well formed).
-inline char32_t decodeUtf8(const unsigned char *data, qsizetype size, qsizetype &i)
-{
-    const unsigned char c = data[i++];
-    if (c < 0x80)
-        return c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-    char32_t cp = c & (0x3F >> extra);
-    while (extra-- > 0 && i < size)
-        cp = (cp << 6) | (data[i++] & 0x3F);
-    return cp;
-}
-
 bool encodeWindows1250(const char *utf8, qsizetype size, int lineCount, const QByteArray &brk, QByteArray &out)
 {
     out.reserve(size + lineCount * brk.size());
@@ -346,142 +334,6 @@ bool declaresUtf8(const QByteArray &head)
                        "|@charset\\s+[\"']utf-?8[\"']"),
         QRegularExpression::CaseInsensitiveOption);
     return declaration.match(QString::fromLatin1(head)).hasMatch();
-}
-
-bool isWide(TextEncoding encoding)
-{
-    return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE
-           || encoding == TextEncoding::Utf32LE || encoding == TextEncoding::Utf32BE;
-}
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-inline bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-
-void appendUtf8(QByteArray &out, char32_t c)
-{
-    if (c < 0x80) {
-        out.append(char(c));
-    } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (c >> 18)));
-        out.append(char(0x80 | ((c >> 12) & 0x3F)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    }
-}
-
-// UTF-16 or UTF-32 bytes (after the mark) to UTF-8, fed block by block. A code unit or a surrogate
-// pair split between blocks waits for the rest. Whatever forms no character (a lone surrogate, a
-// value beyond U+10FFFF, bytes left over at the end) becomes U+FFFD and is counted.
-class WideDecoder
-{
-public:
-    explicit WideDecoder(TextEncoding encoding)
-        : m_unitSize(encoding == TextEncoding::Utf32LE || encoding == TextEncoding::Utf32BE ? 4 : 2),
-          m_bigEndian(encoding == TextEncoding::Utf16BE || encoding == TextEncoding::Utf32BE)
-    {
-    }
-
-    // Appends the characters the block completes to `out`.
-    void feed(const char *data, qsizetype size, QByteArray &out)
-    {
-        for (qsizetype i = 0; i < size; ++i) {
-            m_unit[m_unitFill++] = static_cast<unsigned char>(data[i]);
-            if (m_unitFill < m_unitSize)
-                continue;
-            m_unitFill = 0;
-            char32_t value = 0;
-            for (int b = 0; b < m_unitSize; ++b)
-                value |= char32_t(m_unit[m_bigEndian ? b : m_unitSize - 1 - b]) << (8 * (m_unitSize - 1 - b));
-            takeUnit(value, out);
-        }
-    }
-
-    // The end of the bytes: a high surrogate or a part of a unit still waiting forms no character.
-    void finish(QByteArray &out)
-    {
-        if (m_highSurrogate)
-            malformed(out);
-        m_highSurrogate = 0;
-        if (m_unitFill > 0)
-            malformed(out);
-        m_unitFill = 0;
-    }
-
-    qint64 malformedCount() const { return m_malformed; }
-
-private:
-    void takeUnit(char32_t value, QByteArray &out)
-    {
-        if (m_unitSize == 4) {
-            if (value > 0x10FFFF || isSurrogate(value))
-                malformed(out);
-            else
-                appendUtf8(out, value);
-            return;
-        }
-        if (m_highSurrogate) {
-            if (value >= 0xDC00 && value <= 0xDFFF) {
-                appendUtf8(out, 0x10000 + ((m_highSurrogate - 0xD800) << 10) + (value - 0xDC00));
-                m_highSurrogate = 0;
-                return;
-            }
-            malformed(out);
-            m_highSurrogate = 0;
-        }
-        if (value >= 0xD800 && value <= 0xDBFF)
-            m_highSurrogate = value;
-        else if (isSurrogate(value))
-            malformed(out);
-        else
-            appendUtf8(out, value);
-    }
-    void malformed(QByteArray &out)
-    {
-        appendUtf8(out, kReplacementCharacter);
-        ++m_malformed;
-    }
-
-    const int m_unitSize;
-    const bool m_bigEndian;
-    std::array<unsigned char, 4> m_unit{};
-    int m_unitFill = 0;
-    char32_t m_highSurrogate = 0;
-    qint64 m_malformed = 0;
-};
-
-// UTF-8 (well formed) to UTF-16 or UTF-32, without a mark.
-QByteArray encodeWide(const QByteArray &utf8, TextEncoding encoding)
-{
-    const bool utf32 = encoding == TextEncoding::Utf32LE || encoding == TextEncoding::Utf32BE;
-    const bool bigEndian = encoding == TextEncoding::Utf16BE || encoding == TextEncoding::Utf32BE;
-    const int unitSize = utf32 ? 4 : 2;
-    QByteArray out;
-    out.reserve(utf8.size() * unitSize);
-    auto putUnit = [&](char32_t value) {
-        for (int b = 0; b < unitSize; ++b) {
-            const int shift = 8 * (bigEndian ? unitSize - 1 - b : b);
-            out.append(char((value >> shift) & 0xFF));
-        }
-    };
-    const auto *data = reinterpret_cast<const unsigned char *>(utf8.constData());
-    for (qsizetype i = 0; i < utf8.size();) {
-        const char32_t c = decodeUtf8(data, utf8.size(), i);
-        if (utf32 || c < 0x10000) {
-            putUnit(c);
-        } else {
-            putUnit(0xD800 + ((c - 0x10000) >> 10));
-            putUnit(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-    }
-    return out;
 }
 
 // Room a text of 8-bit file bytes needs in UTF-8, judged from its first block: the bytes
