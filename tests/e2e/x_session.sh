@@ -21,11 +21,13 @@ prepare_program_folder() { # build, work
 # Runs work/drive.sh (arguments: work, shot) in a virtual X server; returns only when it passed.
 # Xvfb picks a free display itself and writes its number once it accepts connections (-displayfd), so
 # runs started together (make test runs two at a time) never meet on one display, as they could when
-# each guessed a free number before its server held it.
+# each guessed a free number before its server held it. -noreset: by default the server starts over
+# when its last client leaves, and a client that connects in that moment (the window manager, just
+# after the display check's connection closed) is refused.
 run_drive() { # work, shot
   chmod +x "$1/drive.sh"
   local status=0 server display=
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$1/display" 2> "$1/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3> "$1/display" 2> "$1/xvfb.log" &
   server=$!
   wait_until 30 test -s "$1/display" || true
   display=$(head -n 1 "$1/display")
