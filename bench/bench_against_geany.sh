@@ -102,7 +102,7 @@ done
 MEASURE
 chmod +x "$work/measure.sh"
 load=$(cut -d' ' -f1-3 /proc/loadavg)
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/measure.sh" "$work" "$runs" "$timer" "$programs" > "$work/results"
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" "$work/measure.sh" "$work" "$runs" "$timer" "$programs" > "$work/results"
 
 median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)]; else print "-" }'; }
 # The median of field $3 of the rows of program $1 and measure $2.

@@ -186,7 +186,7 @@ for _ in $(seq 1 "$runs"); do
 done
 MEASURE
 chmod +x "$work/measure.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/measure.sh" "$work" "$runs" > "$work/results"
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" "$work/measure.sh" "$work" "$runs" > "$work/results"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 column() { awk -v f="$1" -v c="$2" '$1 == "file" && $2 == f { print $c }' "$work/results" | median; }

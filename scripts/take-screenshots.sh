@@ -90,4 +90,4 @@ echo "screenshots: $out/main-window.png $out/table-dialog.png"
 SHOOT
 chmod +x "$work/shoot.sh"
 
-xvfb-run -a -s "-screen 0 1280x800x24" "$work/shoot.sh" "$work" "$out"
+xvfb-run -a -s "-noreset -screen 0 1280x800x24" "$work/shoot.sh" "$work" "$out"
