@@ -1,5 +1,7 @@
 #include "files/file_panel.h"
 
+#include "widgets/theme_file_icons.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -61,6 +63,7 @@ FilePanel::FilePanel(std::function<void(const QString &)> openFile, QWidget *par
     }
 
     m_folders = new QFileSystemModel(this);
+    useThemeFileIcons(m_folders);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_folders->setRootPath(QDir::rootPath());
     DirectoryListBox = new QTreeView(page);
@@ -71,6 +74,7 @@ FilePanel::FilePanel(std::function<void(const QString &)> openFile, QWidget *par
     DirectoryListBox->header()->hide();
 
     m_files = new QFileSystemModel(this);
+    useThemeFileIcons(m_files);
     m_files->setFilter(QDir::Files | QDir::NoDotAndDotDot);
     m_files->setNameFilterDisables(false);
     FileListBox = new QListView(page);

@@ -1,5 +1,7 @@
 #include "widgets/folder_browser.h"
 
+#include "widgets/theme_file_icons.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -39,6 +41,7 @@ FolderBrowser::FolderBrowser(const std::vector<PictureFilter> &filters, QAbstrac
     DriveComboBox->addItems(volumeRoots(QDir::currentPath()));
 
     m_folders = new QFileSystemModel(this);
+    useThemeFileIcons(m_folders);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     DirectoryListBox = new QTreeView(this);
     DirectoryListBox->setObjectName(QStringLiteral("DirectoryListBox"));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QIconEngine>
+#include <QMutex>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QResource>
@@ -250,16 +251,42 @@ QString resourceThemeRoot()
 
 } // namespace
 
-QIcon themeIcon(const QString &name)
+namespace {
+
+// Made once; the file lists ask for icons from their gatherer threads too.
+const ResourceTheme *resourceTheme()
 {
+    static QMutex lock;
+    QMutexLocker locked(&lock);
     const QString root = resourceThemeRoot();
     if (root.isEmpty())
-        return QIcon::fromTheme(name);
+        return nullptr;
     static std::unique_ptr<ResourceTheme> theme;
     if (!theme || theme->root() != root)
         theme = std::make_unique<ResourceTheme>(root);
-    std::shared_ptr<Pictures> pictures = theme->pictures(name);
-    if (!pictures)
-        return QIcon::fromTheme(name);
-    return QIcon(new ResourceThemeIconEngine(name, std::move(pictures)));
+    return theme.get();
+}
+
+} // namespace
+
+QIcon themeIcon(const QString &name)
+{
+    return themeIcon(QStringList{name});
+}
+
+QIcon themeIcon(const QStringList &names)
+{
+    const ResourceTheme *theme = resourceTheme();
+    for (const QString &name : names) {
+        if (!theme) {
+            const QIcon icon = QIcon::fromTheme(name);
+            if (!icon.isNull())
+                return icon;
+            continue;
+        }
+        if (std::shared_ptr<Pictures> pictures = theme->pictures(name))
+            return QIcon(new ResourceThemeIconEngine(name, std::move(pictures)));
+    }
+    // Names the bundled theme lacks or has as bitmaps: Qt's own lookup, with its inherited themes.
+    return names.isEmpty() || !theme ? QIcon() : QIcon::fromTheme(names.last());
 }

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 // The icon of the current icon theme with a standard name: what QIcon::fromTheme gives, at every
 // size, mode and device pixel ratio.
@@ -13,3 +14,6 @@
 // of the resource tree instead, and a file is read only when its size is drawn. Anything else (a
 // theme on disk, a name the theme lacks or has as a bitmap) is left to QIcon::fromTheme.
 QIcon themeIcon(const QString &name);
+
+// The icon of the first of `names` the theme has (say a file type's own icon, then its generic one).
+QIcon themeIcon(const QStringList &names);

@@ -2,14 +2,18 @@
 // lookup gives, for a fraction of the theme file in memory.
 #include "app/icon_names.h"
 #include "app/platform_setup.h"
+#include "widgets/theme_file_icons.h"
 #include "widgets/theme_icon.h"
 
 #include "support/ui_test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -68,6 +72,8 @@ private slots:
     void drawsAsTheThemeLookupDoes_data();
     void drawsAsTheThemeLookupDoes();
     void namesOutsideTheThemeFallBackToTheLookup();
+    void fileListsShowTheTypesOwnIcons_data();
+    void fileListsShowTheTypesOwnIcons();
 };
 
 void TestThemeIcon::initTestCase()
@@ -84,6 +90,11 @@ void TestThemeIcon::makingEveryIconKeepsTheThemeFileOutOfMemory()
     QList<QIcon> icons;
     for (const QString &name : usedIconNames())
         icons.append(themeIcon(name));
+    // The file panel's icons of a folder of a web author's files come from the same pictures.
+    const ThemeFileIconProvider fileIcons;
+    for (const char *name : {"a.html", "b.css", "c.js", "d.php", "e.png", "f.jpg", "g.txt", "h.xml"})
+        icons.append(fileIcons.icon(QFileInfo(QDir::temp(), QString::fromLatin1(name))));
+    icons.append(fileIcons.icon(QAbstractFileIconProvider::Folder));
     // Making them reads the theme's index and folder listings, none of the pictures. Qt's own
     // lookup of the same names leaves some 12 MiB of the file resident here.
     const int made = residentThemeKiB();
@@ -138,6 +149,37 @@ void TestThemeIcon::namesOutsideTheThemeFallBackToTheLookup()
     QVERIFY(!shortened.isNull());
     QVERIFY(shortened.pixmap(16, 16).toImage() == themeIcon(QStringLiteral("document-save")).pixmap(16, 16).toImage());
     QVERIFY(themeIcon(QStringLiteral("velinor-no-such-icon")).isNull());
+}
+
+void TestThemeIcon::fileListsShowTheTypesOwnIcons_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("page") << "stranka.html" << "text-html";
+    QTest::newRow("stylesheet") << "styl.css" << "text-css";
+    QTest::newRow("picture") << "obrazek.JPG" << "image-jpeg";
+    QTest::newRow("PHP") << "index.php" << "application-x-php";
+    QTest::newRow("plain text") << "cti.txt" << "text-plain";
+    // Without an extension the type is not read from the file: the lists show many files.
+    QTest::newRow("no extension") << "zaloha" << "application-octet-stream";
+    QTest::newRow("folder") << "" << "folder";
+}
+
+void TestThemeIcon::fileListsShowTheTypesOwnIcons()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, icon);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QFileInfo info(file.isEmpty() ? folder.path() : folder.filePath(file));
+    if (!file.isEmpty()) {
+        QFile touched(info.filePath());
+        QVERIFY(touched.open(QIODevice::WriteOnly));
+        touched.write("<?php echo 1; ?>"); // content that names no type of its own
+    }
+    const QIcon shown = ThemeFileIconProvider().icon(info);
+    QCOMPARE(shown.name(), icon);
+    QVERIFY(shown.pixmap(16, 16).toImage() == QIcon::fromTheme(icon).pixmap(16, 16).toImage());
 }
 
 QTEST_MAIN(TestThemeIcon)
