@@ -32,6 +32,26 @@ long long cpuMilliseconds()
     return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
 }
 
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class IdleProbe : public QObject
 {
 public:
@@ -39,10 +59,15 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A key event travels up the widget tree: report it once, as it arrives.
-        if (event->type() == QEvent::KeyPress && event->spontaneous()) {
+        // A key event travels up the widget tree: report it once, as it arrives. A key that makes a
+        // shortcut (Ctrl+Z) never arrives as a key press: the shortcut's check before it is what
+        // tells of it.
+        const bool keyArrives = (event->type() == QEvent::KeyPress && event->spontaneous())
+                                || event->type() == QEvent::ShortcutOverride;
+        if (keyArrives) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->timestamp() != m_lastKey) {
+            // Alt+Enter is timed from the Enter: the Alt pressed before it does nothing.
+            if (!isModifierKey(key->key()) && key->timestamp() != m_lastKey) {
                 m_lastKey = key->timestamp();
                 std::printf("key %lld %lld\n", QDateTime::currentMSecsSinceEpoch(), cpuMilliseconds());
                 std::fflush(stdout);
