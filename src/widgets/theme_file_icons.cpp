@@ -25,23 +25,14 @@ QIcon ThemeFileIconProvider::cached(const QString &key, const QStringList &names
 
 QIcon ThemeFileIconProvider::icon(IconType type) const
 {
-    switch (type) {
-    case Computer:
-        return cached(QStringLiteral("computer"), {QStringLiteral("computer")});
-    case Desktop:
-        return cached(QStringLiteral("user-desktop"), {QStringLiteral("user-desktop")});
-    case Trashcan:
-        return cached(QStringLiteral("user-trash"), {QStringLiteral("user-trash")});
-    case Network:
-        return cached(QStringLiteral("network-workgroup"), {QStringLiteral("network-workgroup")});
-    case Drive:
-        return cached(QStringLiteral("drive-harddisk"), {QStringLiteral("drive-harddisk")});
-    case Folder:
-        return cached(QStringLiteral("folder"), {QStringLiteral("folder")});
-    case File:
-        break;
-    }
-    return cached(kGenericFile, {kGenericFile});
+    const QString name = type == Computer ? QStringLiteral("computer")
+                         : type == Desktop ? QStringLiteral("user-desktop")
+                         : type == Trashcan ? QStringLiteral("user-trash")
+                         : type == Network ? QStringLiteral("network-workgroup")
+                         : type == Drive ? QStringLiteral("drive-harddisk")
+                         : type == Folder ? QStringLiteral("folder")
+                                          : kGenericFile;
+    return cached(name, {name});
 }
 
 QIcon ThemeFileIconProvider::icon(const QFileInfo &info) const
